@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that building, running and testing Talvor4 need.
+# Idempotent: when everything is already there it only checks and returns.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ ninja-build pkgconf
+  qt6-base-dev qt6-qpa-plugins libsdl2-dev libjpeg-dev
+  # run: a metric-compatible Arial
+  fonts-liberation
+  # tests and benchmarks
+  libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  xvfb xauth xdotool x11-utils x11-apps imagemagick
+  # packaging checks
+  desktop-file-utils appstream dpkg-dev file
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
