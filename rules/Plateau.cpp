@@ -1,0 +1,62 @@
+#include "rules/Plateau.h"
+
+#include <cassert>
+
+namespace {
+const std::string kOutside;
+}
+
+bool Plateau::Contains(int col, int row)
+{
+    return col >= 0 && col < kColumns && row >= 0 && row < kRows;
+}
+
+Plateau::Cell& Plateau::At(int col, int row)
+{
+    assert(Contains(col, row));
+    return cells_[col * kRows + row];
+}
+
+const Plateau::Cell& Plateau::At(int col, int row) const
+{
+    assert(Contains(col, row));
+    return cells_[col * kRows + row];
+}
+
+const std::string& Plateau::Text(int col, int row) const
+{
+    return Contains(col, row) ? At(col, row).text : kOutside;
+}
+
+void Plateau::SetText(int col, int row, std::string text)
+{
+    At(col, row).text = std::move(text);
+}
+
+bool Plateau::IsOccupied(int col, int row) const
+{
+    const std::string& text = Text(col, row);
+    return text == "1" || text == "2" || text == "3";
+}
+
+bool Plateau::IsFull() const
+{
+    for (int col = 0; col < kColumns; ++col) {
+        for (int row = 0; row < kRows; ++row) {
+            if (!IsOccupied(col, row)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+BoardPawn* Plateau::Pawn(int col, int row) const
+{
+    return Contains(col, row) ? At(col, row).pawn.get() : nullptr;
+}
+
+void Plateau::SetPawn(int col, int row, std::unique_ptr<BoardPawn> pawn)
+{
+    At(col, row).pawn = std::move(pawn);
+}
