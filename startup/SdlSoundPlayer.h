@@ -3,6 +3,7 @@
 #include "rules/SoundPlayer.h"
 
 #include <filesystem>
+#include <memory>
 
 // PlayWave on SDL2's audio subsystem: one output device, opened on the first
 // cue that finds a playable file; if it cannot be opened the game stays silent
@@ -20,6 +21,13 @@ public:
 
 private:
     struct Device;
+
+    // The open device, opening it on the first call; null when it cannot be opened.
+    Device* OpenDevice();
+
     std::filesystem::path audioFolder_;
-    // ... private state is the implementer's
+    std::unique_ptr<Device> device_;
+    // Opening is tried once: a machine without sound stays silent without paying
+    // for a failed open on every cue.
+    bool openTried_ = false;
 };

@@ -1,0 +1,161 @@
+#include "startup/SdlSoundPlayer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kDeviceRate = 44100;
+constexpr SDL_AudioFormat kDeviceFormat = AUDIO_S16SYS;
+constexpr Uint8 kDeviceChannels = 2;
+// About 23 ms at the device rate: what still sounds of a cue once a new one cuts it off.
+constexpr Uint16 kDeviceFrames = 1024;
+constexpr Uint64 kMillisecondsPerSecond = 1000;
+constexpr int kBitsPerByte = 8;
+
+struct WaveFreer {
+    void operator()(Uint8* samples) const { SDL_FreeWAV(samples); }
+};
+
+// A WAV file's samples in the file's own format.
+struct Wave {
+    std::unique_ptr<Uint8, WaveFreer> samples;
+    Uint32 length = 0;
+    SDL_AudioSpec spec{};
+};
+
+// The file's samples, or nothing when SDL cannot read it as a WAV sound.
+std::optional<Wave> LoadWave(const std::filesystem::path& path)
+{
+    Wave wave;
+    Uint8* samples = nullptr;
+    if (!SDL_LoadWAV(path.c_str(), &wave.spec, &samples, &wave.length))
+        return std::nullopt;
+    wave.samples.reset(samples);
+    return wave;
+}
+
+} // namespace
+
+struct SdlSoundPlayer::Device {
+    Device(SDL_AudioDeviceID id, const SDL_AudioSpec& spec) : id(id), spec(spec) {}
+    ~Device()
+    {
+        SDL_CloseAudioDevice(id);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    // Starts the audio subsystem and opens the default output, playing (silence
+    // while nothing is queued); null when either fails.
+    static std::unique_ptr<Device> Open();
+
+    // Replaces whatever is still queued by the wave; false if it cannot be converted.
+    bool Play(const Wave& wave) const;
+
+    void WaitUntilPlayed() const;
+
+    Uint32 Milliseconds(Uint32 bytes) const;
+
+    const SDL_AudioDeviceID id;
+    const SDL_AudioSpec spec;
+};
+
+std::unique_ptr<SdlSoundPlayer::Device> SdlSoundPlayer::Device::Open()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return nullptr;
+    SDL_AudioSpec wanted{};
+    wanted.freq = kDeviceRate;
+    wanted.format = kDeviceFormat;
+    wanted.channels = kDeviceChannels;
+    wanted.samples = kDeviceFrames;
+    SDL_AudioSpec obtained{};
+    // No allowed changes: SDL converts to the hardware itself, so every cue is
+    // converted to one known format.
+    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (id == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    SDL_PauseAudioDevice(id, 0);
+    return std::make_unique<Device>(id, obtained);
+}
+
+bool SdlSoundPlayer::Device::Play(const Wave& wave) const
+{
+    SDL_AudioCVT cvt;
+    const int needed = SDL_BuildAudioCVT(&cvt, wave.spec.format, wave.spec.channels, wave.spec.freq,
+                                         spec.format, spec.channels, spec.freq);
+    if (needed < 0)
+        return false;
+    std::vector<Uint8> converted;
+    const Uint8* samples = wave.samples.get();
+    Uint32 length = wave.length;
+    if (needed > 0) {
+        // SDL converts in place, in a buffer large enough for the longer result.
+        converted.assign(samples, samples + length);
+        converted.resize(static_cast<std::size_t>(length) * cvt.len_mult);
+        cvt.buf = converted.data();
+        cvt.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&cvt) != 0)
+            return false;
+        samples = converted.data();
+        length = static_cast<Uint32>(cvt.len_cvt);
+    }
+    SDL_ClearQueuedAudio(id);
+    return SDL_QueueAudio(id, samples, length) == 0;
+}
+
+void SdlSoundPlayer::Device::WaitUntilPlayed() const
+{
+    // Sleep for as long as the queue takes to play, then look again.
+    while (const Uint32 queued = SDL_GetQueuedAudioSize(id))
+        SDL_Delay(std::max<Uint32>(1, Milliseconds(queued)));
+    // The last samples have left the queue for the device's own buffer: let it drain.
+    SDL_Delay(Milliseconds(spec.size));
+}
+
+Uint32 SdlSoundPlayer::Device::Milliseconds(Uint32 bytes) const
+{
+    const Uint64 bytesPerSecond =
+        static_cast<Uint64>(spec.freq) * spec.channels * SDL_AUDIO_BITSIZE(spec.format) / kBitsPerByte;
+    return static_cast<Uint32>(bytes * kMillisecondsPerSecond / bytesPerSecond);
+}
+
+SdlSoundPlayer::SdlSoundPlayer(std::filesystem::path audioFolder) : audioFolder_(std::move(audioFolder)) {}
+
+SdlSoundPlayer::~SdlSoundPlayer() = default;
+
+SdlSoundPlayer::Device* SdlSoundPlayer::OpenDevice()
+{
+    if (!openTried_) {
+        openTried_ = true;
+        device_ = Device::Open();
+    }
+    return device_.get();
+}
+
+void SdlSoundPlayer::PlayWave(std::string_view name, bool wait)
+{
+    // A missing file, a folder of that name, an unreadable file or a device that
+    // would not open all give the same answer: silence, and the game goes on.
+    const std::filesystem::path path = audioFolder_ / name;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) || (openTried_ && !device_))
+        return;
+    const std::optional<Wave> wave = LoadWave(path);
+    if (!wave)
+        return;
+    const Device* device = OpenDevice();
+    if (!device || !device->Play(*wave))
+        return;
+    if (wait)
+        device->WaitUntilPlayed();
+}

@@ -1,0 +1,9 @@
+// Prints ExecutableFolder(), for the test that starts it through a symbolic link.
+#include "startup/ExecutableFolder.h"
+
+#include <iostream>
+
+int main()
+{
+    std::cout << ExecutableFolder().string() << '\n';
+}
