@@ -1,0 +1,147 @@
+#include "savegame/SavedGame.h"
+
+#include "savegame/FileErrors.h"
+
+#include <QByteArrayView>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A saved game is 135 bytes. Reading stops here so that a huge file or a
+// device picked by mistake cannot exhaust memory; anything past the 45th line
+// is ignored anyway.
+constexpr qint64 kMaxFileBytes = 1 << 20;
+
+// How system errors reach the player:
+//   ENOENT                          -> 2   "Fichier introuvable"
+//   ENOTDIR, ENAMETOOLONG, EINVAL   -> 3   "Nom de fichier incorrect" (also an empty name)
+//   EMFILE, ENFILE                  -> 4   "Trop de fichiers ouverts"
+//   EACCES, EPERM, EISDIR, EROFS    -> 5   "Accès au fichier refusé"
+//   ENOSPC, EDQUOT                  -> 101 "Disque plein"
+//   anything else                   -> "Erreur E/S <errno>"
+std::optional<FileError> FileErrorForErrno(int errnoValue)
+{
+    switch (errnoValue) {
+    case ENOENT:
+        return FileError::NotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EINVAL:
+        return FileError::BadName;
+    case EMFILE:
+    case ENFILE:
+        return FileError::TooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+        return FileError::AccessDenied;
+    case ENOSPC:
+    case EDQUOT:
+        return FileError::DiskFull;
+    default:
+        return std::nullopt;
+    }
+}
+
+// A name the system could not even be asked about.
+bool IsUnusableName(const QString& path)
+{
+    return path.isEmpty() || path.contains(QChar(u'\0'));
+}
+
+// QSaveFile does not say why it could not create or replace the file, so ask
+// the system the questions it depends on: may the target be replaced, and may
+// a file be created in its folder?
+int ErrnoForRefusedTarget(const QString& path)
+{
+    const QByteArray target = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(target.constData(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            return EISDIR;
+        if (::access(target.constData(), W_OK) != 0)
+            return errno;
+    } else if (errno != ENOENT) {
+        return errno;
+    }
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return errno;
+    return EIO;
+}
+
+// Writes straight to the descriptor: QSaveFile's buffered writes lose the
+// reason of a failure, and Qt 6.4 even commits a file cut short by a full
+// disk. Returns 0 or the errno of the failure.
+int WriteAll(int fd, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t written = ::write(fd, bytes.data(), static_cast<size_t>(bytes.size()));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        bytes = bytes.sliced(written);
+    }
+    return 0;
+}
+
+}  // namespace
+
+QString MessageForErrno(int errnoValue)
+{
+    if (const std::optional<FileError> error = FileErrorForErrno(errnoValue))
+        return FileErrorMessage(*error);
+    return QStringLiteral("Erreur E/S %1").arg(errnoValue);
+}
+
+QString WriteSavedGameFile(const QString& path, const SavedGame& game)
+{
+    if (IsUnusableName(path))
+        return MessageForErrno(EINVAL);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return MessageForErrno(ErrnoForRefusedTarget(path));
+    // On failure the temporary file goes with `file`; the old one stays.
+    if (const int error = WriteAll(file.handle(), FormatSavedGame(game)))
+        return MessageForErrno(error);
+    // The file takes its final name only here, so a refused name shows up now.
+    if (!file.commit())
+        return MessageForErrno(ErrnoForRefusedTarget(path));
+    return {};
+}
+
+std::variant<SavedGame, QString> ReadSavedGameFile(const QString& path)
+{
+    if (IsUnusableName(path))
+        return MessageForErrno(EINVAL);
+    // Opened by hand, because QFile would hide the reason of a failure.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return MessageForErrno(errno);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return MessageForErrno(EIO);
+    }
+    // Linux opens a folder for reading without complaint.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return MessageForErrno(errno);
+    if (S_ISDIR(info.st_mode))
+        return MessageForErrno(EISDIR);
+    const QByteArray bytes = file.read(kMaxFileBytes);
+    if (file.error() != QFileDevice::NoError)
+        return MessageForErrno(EIO);
+    return ParseSavedGame(bytes);
+}

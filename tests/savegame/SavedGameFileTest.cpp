@@ -1,0 +1,271 @@
+#include "savegame/FileErrors.h"
+#include "savegame/SavedGame.h"
+#include "tests/savegame/SavedGameFixtures.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+const SavedGame kThreeMoves = GameFromRows(2, kThreeMovesRows);
+
+const QString kNotFound = QStringLiteral("Fichier introuvable");
+const QString kBadName = QStringLiteral("Nom de fichier incorrect");
+const QString kAccessDenied = QStringLiteral("Accès au fichier refusé");
+
+// Permission bits do not stop root, which is how these tests often run.
+bool RunningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file and folder under `root` with its contents, to show that a failed
+// command changed nothing and left no temporary file behind.
+std::map<QString, QByteArray> Snapshot(const QString& root)
+{
+    std::map<QString, QByteArray> entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        entries[path] = it.fileInfo().isDir() ? QByteArray("<folder>") : ReadBytes(path);
+    }
+    return entries;
+}
+
+// Makes writes beyond `bytes` fail, the way a full disk would, even for root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    void (*previousHandler_)(int);
+    rlimit saved_{};
+};
+
+class SavedGameFile : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    QString PathOf(const QString& name) const { return dir_.filePath(name); }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(SavedGameFile, SavedGameLoadsBack)
+{
+    const QString path = PathOf(QStringLiteral("partie"));
+    ASSERT_EQ(WriteSavedGameFile(path, kThreeMoves).toStdString(), "");
+    EXPECT_EQ(ReadBytes(path), FormatSavedGame(kThreeMoves));
+
+    const auto loaded = ReadSavedGameFile(path);
+    ASSERT_TRUE(std::holds_alternative<SavedGame>(loaded)) << std::get<QString>(loaded).toStdString();
+    EXPECT_EQ(std::get<SavedGame>(loaded), kThreeMoves);
+}
+
+TEST_F(SavedGameFile, SavingReplacesALongerFileWhole)
+{
+    const QString path = PathOf(QStringLiteral("partie"));
+    WriteBytes(path, QByteArray(500, '9'));
+    ASSERT_EQ(WriteSavedGameFile(path, kThreeMoves).toStdString(), "");
+    EXPECT_EQ(ReadBytes(path), FormatSavedGame(kThreeMoves));
+}
+
+TEST_F(SavedGameFile, FailedWriteLeavesTheOldFileUntouched)
+{
+    const QString path = PathOf(QStringLiteral("partie"));
+    const QByteArray previous = "1\r\n7\r\n6\r\n";
+    WriteBytes(path, previous);
+    const auto before = Snapshot(dir_.path());
+
+    QString message;
+    {
+        const FileSizeLimit limit(previous.size());
+        message = WriteSavedGameFile(path, kThreeMoves);
+    }
+    // The reason travels to the player: EFBIG, "File too large".
+    EXPECT_EQ(message.toStdString(), QStringLiteral("Erreur E/S %1").arg(EFBIG).toStdString());
+    EXPECT_EQ(ReadBytes(path), previous);
+    EXPECT_EQ(Snapshot(dir_.path()), before);
+}
+
+TEST_F(SavedGameFile, ReadOnlyFolderKeepsTheOldFile)
+{
+    if (RunningAsRoot())
+        GTEST_SKIP() << "root may write into a read-only folder";
+    const QString folder = PathOf(QStringLiteral("lecture-seule"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/partie");
+    WriteBytes(path, "ancienne partie");
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    EXPECT_EQ(WriteSavedGameFile(path, kThreeMoves).toStdString(), kAccessDenied.toStdString());
+    EXPECT_EQ(ReadBytes(path), QByteArray("ancienne partie"));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(SavedGameFile, UnreadableFileIsRefused)
+{
+    if (RunningAsRoot())
+        GTEST_SKIP() << "root reads a file whatever its permissions";
+    const QString path = PathOf(QStringLiteral("partie"));
+    WriteBytes(path, FormatSavedGame(kThreeMoves));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+
+    const auto loaded = ReadSavedGameFile(path);
+    ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+    EXPECT_EQ(std::get<QString>(loaded).toStdString(), kAccessDenied.toStdString());
+}
+
+// A path to try, made in the test's own folder, and the message it must give.
+struct PathCase {
+    const char* name;
+    std::function<QString(const QString& folder)> makePath;
+    QString message;
+};
+
+void PrintTo(const PathCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const QString kLongName = QString(300, u'a');
+
+QString PathThroughAFile(const QString& folder)
+{
+    WriteBytes(folder + QStringLiteral("/fichier"), "x");
+    return folder + QStringLiteral("/fichier/partie");
+}
+
+std::string CaseName(const testing::TestParamInfo<PathCase>& info)
+{
+    return info.param.name;
+}
+
+class ReadFailure : public SavedGameFile, public testing::WithParamInterface<PathCase> {};
+
+TEST_P(ReadFailure, GivesItsMessage)
+{
+    const QString path = GetParam().makePath(dir_.path());
+    const auto loaded = ReadSavedGameFile(path);
+    ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+    EXPECT_EQ(std::get<QString>(loaded).toStdString(), GetParam().message.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ReadFailure,
+    testing::Values(
+        PathCase{"MissingFile", [](const QString& folder) { return folder + QStringLiteral("/absente"); }, kNotFound},
+        PathCase{"MissingFolder", [](const QString& folder) { return folder + QStringLiteral("/absent/partie"); },
+                 kNotFound},
+        PathCase{"Folder", [](const QString& folder) { return folder; }, kAccessDenied},
+        PathCase{"EmptyName", [](const QString&) { return QString(); }, kBadName},
+        PathCase{"ThroughAFile", PathThroughAFile, kBadName},
+        PathCase{"NameTooLong", [](const QString& folder) { return folder + u'/' + kLongName; }, kBadName},
+        PathCase{"RefusedContent",
+                 [](const QString& folder) {
+                     WriteBytes(folder + QStringLiteral("/partie"), ThreeMovesWithLine(1, "9"));
+                     return folder + QStringLiteral("/partie");
+                 },
+                 "Ligne 1 : type de pion incorrect '9'"},
+        PathCase{"CutFile",
+                 [](const QString& folder) {
+                     WriteBytes(folder + QStringLiteral("/partie"), ThreeMovesFirstLines(20));
+                     return folder + QStringLiteral("/partie");
+                 },
+                 "Lecture au-delà de la fin de fichier"}),
+    CaseName);
+
+class WriteFailure : public SavedGameFile, public testing::WithParamInterface<PathCase> {};
+
+TEST_P(WriteFailure, GivesItsMessageAndChangesNothing)
+{
+    const QString path = GetParam().makePath(dir_.path());
+    const auto before = Snapshot(dir_.path());
+    EXPECT_EQ(WriteSavedGameFile(path, kThreeMoves).toStdString(), GetParam().message.toStdString());
+    EXPECT_EQ(Snapshot(dir_.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, WriteFailure,
+    testing::Values(
+        PathCase{"MissingFolder", [](const QString& folder) { return folder + QStringLiteral("/absent/partie"); },
+                 kNotFound},
+        PathCase{"OntoAFolder",
+                 [](const QString& folder) {
+                     QDir(folder).mkdir(QStringLiteral("partie"));
+                     return folder + QStringLiteral("/partie");
+                 },
+                 kAccessDenied},
+        PathCase{"EmptyName", [](const QString&) { return QString(); }, kBadName},
+        PathCase{"ThroughAFile", PathThroughAFile, kBadName},
+        PathCase{"NameTooLong", [](const QString& folder) { return folder + u'/' + kLongName; }, kBadName}),
+    CaseName);
+
+struct ErrnoCase {
+    int errnoValue;
+    const char* message;
+};
+
+TEST(MessageForErrno, MapsSystemErrorsToThePlayersMessages)
+{
+    const ErrnoCase cases[] = {
+        {ENOENT, "Fichier introuvable"},
+        {ENOTDIR, "Nom de fichier incorrect"},
+        {ENAMETOOLONG, "Nom de fichier incorrect"},
+        {EINVAL, "Nom de fichier incorrect"},
+        {EMFILE, "Trop de fichiers ouverts"},
+        {ENFILE, "Trop de fichiers ouverts"},
+        {EACCES, "Accès au fichier refusé"},
+        {EPERM, "Accès au fichier refusé"},
+        {EISDIR, "Accès au fichier refusé"},
+        {EROFS, "Accès au fichier refusé"},
+        {ENOSPC, "Disque plein"},
+        {EDQUOT, "Disque plein"},
+        // EIO is 5 and ESRCH is 3 on Linux: they must not borrow the texts of codes 5 and 3.
+        {EIO, "Erreur E/S 5"},
+        {ESRCH, "Erreur E/S 3"},
+        {EBUSY, "Erreur E/S 16"},
+    };
+    for (const ErrnoCase& c : cases)
+        EXPECT_EQ(MessageForErrno(c.errnoValue).toStdString(), c.message) << "errno " << c.errnoValue;
+}
+
+}  // namespace
