@@ -3,4 +3,4 @@
 add_library(talvor4_sound STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ExecutableFolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdlSoundPlayer.cpp)
-target_link_libraries(talvor4_sound PUBLIC SDL2::SDL2)
+target_link_libraries(talvor4_sound PRIVATE SDL2::SDL2)

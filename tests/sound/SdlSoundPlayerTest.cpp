@@ -24,7 +24,7 @@ namespace {
 // The player's device format, which SDL's disk driver writes as it plays.
 constexpr int kOutputRate = 44100;
 constexpr int kOutputChannels = 2;
-constexpr std::uintmax_t kOutputBytesPerSecond = kOutputRate * kOutputChannels * kToneBytesPerSample;
+constexpr std::uintmax_t kOutputBytesPerSecond = kOutputRate * kOutputChannels * sizeof(std::int16_t);
 // Well above the resampler's ripple around silence, well below the tones' amplitude.
 constexpr int kSilenceThreshold = 1000;
 
