@@ -61,6 +61,7 @@ struct SdlSoundPlayer::Device {
 
     void WaitUntilPlayed() const;
 
+    // How long `bytes` of samples in the device format take to play.
     Uint32 Milliseconds(Uint32 bytes) const;
 
     const SDL_AudioDeviceID id;
