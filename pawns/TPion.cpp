@@ -1,0 +1,84 @@
+#include "pawns/TPion.h"
+
+#include "pawns/PixelToCell.h"
+#include "rules/PawnKind.h"
+#include "startup/ExecutableFolder.h"
+#include "startup/PictureFile.h"
+
+QString PawnPictureName(int kind)
+{
+    switch (kind) {
+    case PawnKind::Red:
+        return QStringLiteral("images/Pion rouge.bmp");
+    case PawnKind::Yellow:
+        return QStringLiteral("images/Pion jaune.bmp");
+    case PawnKind::Bi:
+        return QStringLiteral("images/Pion bi.bmp");
+    default:
+        return {};
+    }
+}
+
+TPion::~TPion() = default;
+
+QString TPion::Init(PawnWindow& window, int kind)
+{
+    Kind = kind;
+    Image = std::make_unique<PictureControl>(window.Surface(), PictureControl::Drawing::OwnSize);
+    Image->resize(Grid::kPawnSize, Grid::kPawnSize);
+    Image->SetTransparent(true);
+    SetVisible(false);
+
+    if (const QString name = PawnPictureName(kind); !name.isEmpty()) {
+        const QString path = QString::fromStdString((ExecutableFolder() / name.toStdString()).string());
+        const PictureFile file = LoadBitmapPicture(path);
+        if (!file.ok()) {
+            return file.error;
+        }
+        Image->SetPicture(file.image);
+    }
+
+    window_ = &window;
+    Image->SetInteractive(true);
+    QObject::connect(Image.get(), &KeyedWidget::Clicked, [&window] { window.ImagePlateauClick(); });
+    QObject::connect(Image.get(), &KeyedWidget::PointerMoved,
+                     [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint position) {
+                         ImageMouseMove(buttons, modifiers, position.x(), position.y());
+                     });
+    return {};
+}
+
+void TPion::SetCol(int col)
+{
+    Col = col;
+    SetLeft(Grid::PixelOf(col));
+}
+
+void TPion::SetRow(int row)
+{
+    Row = row;
+    SetTop(Grid::PixelOf(row));
+}
+
+void TPion::SetLeft(int x)
+{
+    Left = x;
+    Image->move(x, Image->y());
+}
+
+void TPion::SetTop(int y)
+{
+    Top = y;
+    Image->move(Image->x(), y);
+}
+
+void TPion::SetVisible(bool visible)
+{
+    Visible = visible;
+    Image->setVisible(visible);
+}
+
+void TPion::ImageMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y)
+{
+    window_->FormMouseMove(buttons, modifiers, x + Image->x(), y + Image->y());
+}

@@ -1,0 +1,56 @@
+// Talvor4: the splash window while the start-up sound plays, then the game.
+#include "rules/RandomSource.h"
+#include "startup/ApplicationTitle.h"
+#include "startup/ExecutableFolder.h"
+#include "startup/SdlSoundPlayer.h"
+#include "startup/TSplashScreen.h"
+#include "window/GameDialogs.h"
+#include "window/TFrmTalvor4.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace {
+
+// Pixels are pixels: every position of the game is a fixed pixel offset, so
+// no display scaling. The see-through window needs X11 (XWayland under Wayland):
+// a Wayland client can neither place its window nor shape it.
+void ChooseDisplay()
+{
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    }
+}
+
+}  // namespace
+
+int main(int, char* argv[])
+{
+    ChooseDisplay();
+    // The game takes no arguments: the toolkit sees the program name only.
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {argv[0], nullptr};
+    QApplication app(toolkitArgc, toolkitArgv);
+    QGuiApplication::setApplicationDisplayName(DefaultApplicationTitle());
+
+    auto splash = std::make_unique<TSplashScreen>();
+    splash->PaintNow();
+
+    SdlSoundPlayer sound(ExecutableFolder() / "audio");
+    sound.PlayWave("m04cat1A.wav", true);
+
+    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
+    QtGameDialogs dialogs;
+    ClockSeededRandom random;
+    TFrmTalvor4 window(sound, random, dialogs);
+
+    splash->hide();
+    splash.reset();
+
+    window.show();
+    return app.exec();
+}

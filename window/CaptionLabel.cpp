@@ -1,0 +1,47 @@
+#include "window/CaptionLabel.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+
+QFont CounterFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(33);
+    font.setBold(true);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+}  // namespace
+
+CaptionLabel::CaptionLabel(QWidget* parent, QPoint position, QColor colour, const QString& caption)
+    : KeyedWidget(parent), colour_(colour)
+{
+    setFont(CounterFont());
+    move(position);
+    SetCaption(caption);
+}
+
+void CaptionLabel::SetCaption(const QString& caption)
+{
+    if (caption == caption_ && !size().isEmpty()) {
+        return;
+    }
+    caption_ = caption;
+    const QFontMetrics metrics(font());
+    resize(metrics.horizontalAdvance(caption_), metrics.height());
+    ContentChanged();
+}
+
+QImage CaptionLabel::Render() const
+{
+    QImage image(size(), QImage::Format_ARGB32);
+    image.fill(kColourKey);
+    QPainter painter(&image);
+    painter.setFont(font());
+    painter.setPen(colour_);
+    painter.drawText(0, QFontMetrics(font()).ascent(), caption_);
+    return image;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "pawns/KeyedWidget.h"
+
+#include <QColor>
+#include <QString>
+
+// A counter on the main window: digits in Arial bold 33 px on the window's
+// colour, so only the digits show; its box is sized to its text and keeps its
+// left edge. The digits are not antialiased: a blend with the colour key would
+// leave a pink fringe.
+class CaptionLabel final : public KeyedWidget {
+    Q_OBJECT
+
+public:
+    CaptionLabel(QWidget* parent, QPoint position, QColor colour, const QString& caption);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+
+protected:
+    QImage Render() const override;
+
+private:
+    QColor colour_;
+    QString caption_;
+};

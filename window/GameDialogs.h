@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QFileDialog;
+
+// The game's modal boxes and file dialogs. The window asks for them through
+// this interface, so its handlers are tested with a recorder instead.
+class GameDialogs {
+public:
+    virtual ~GameDialogs() = default;
+
+    // An outcome: a plain box, no icon, one "OK" button, the application title.
+    virtual void Announce(const QString& text) = 0;
+    // The file to save to or load from; empty when the player cancels.
+    virtual QString SaveFileName() = 0;
+    virtual QString OpenFileName() = 0;
+};
+
+// The real boxes and dialogs, centred on the screen; each file dialog offers
+// the name last chosen in it.
+class QtGameDialogs final : public GameDialogs {
+public:
+    QtGameDialogs();
+    ~QtGameDialogs() override;
+
+    void Announce(const QString& text) override;
+    QString SaveFileName() override;
+    QString OpenFileName() override;
+
+private:
+    std::unique_ptr<QFileDialog> saveDialog_;
+    std::unique_ptr<QFileDialog> openDialog_;
+};

@@ -1,0 +1,261 @@
+#include "window/TFrmTalvor4.h"
+
+#include "pawns/DropAnimation.h"
+#include "pawns/PictureControl.h"
+#include "pawns/PixelToCell.h"
+#include "startup/ErrorBox.h"
+#include "startup/ExecutableFolder.h"
+#include "startup/PictureFile.h"
+#include "window/CaptionLabel.h"
+#include "window/ColourKeyMask.h"
+#include "window/GameDialogs.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <thread>
+
+namespace {
+
+constexpr QColor kRed(255, 0, 0);
+constexpr QColor kYellow(255, 255, 0);
+constexpr QColor kLime(0, 255, 0);
+
+QString AssetPath(const char* relativeName)
+{
+    return QString::fromStdString((ExecutableFolder() / relativeName).string());
+}
+
+QString Caption(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), sound_(sound), random_(random), dialogs_(dialogs),
+      mask_(std::make_unique<ColourKeyMask>(*this)), game_(*this, sound, random), pointer_(*this)
+{
+    setWindowTitle(QStringLiteral("FrmTalvor4"));
+    setFixedSize(kWidth, kHeight);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor::fromRgb(KeyedWidget::kColourKey));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->geometry().center() - rect().center());
+    }
+
+    CreateControls();
+    CreateMenu();
+    FormCreate();
+}
+
+TFrmTalvor4::~TFrmTalvor4() = default;
+
+void TFrmTalvor4::CreateControls()
+{
+    using Drawing = PictureControl::Drawing;
+    const auto picture = [this](Drawing drawing, QRect geometry, bool visible) {
+        auto* control = new PictureControl(this, drawing);
+        control->setGeometry(geometry);
+        control->setVisible(visible);
+        mask_->Watch(control);
+        return control;
+    };
+    ImagePlateau = picture(Drawing::OwnSize, {Grid::kBoardLeft, Grid::kBoardTop, 496, 425}, true);
+    aimantbas = picture(Drawing::Stretched, {282, 559, 201, 134}, true);
+    aimantgauche = picture(Drawing::Stretched, {0, 246, 134, 201}, false);
+    aimanthaut = picture(Drawing::Stretched, {281, 0, 201, 134}, false);
+    aimantdroit = picture(Drawing::Stretched, {630, 247, 134, 201}, false);
+
+    ImagePlateau->SetInteractive(true);
+    connect(ImagePlateau, &KeyedWidget::Clicked, this, [this] {
+        if (!boardClickDetached_) {
+            ImagePlateauClick();
+        }
+    });
+    connect(ImagePlateau, &KeyedWidget::PointerMoved, this,
+            [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint position) {
+                ImagePlateauMouseMove(buttons, modifiers, position.x(), position.y());
+            });
+
+    const QString full = Caption(Game::kFullSupply);
+    const auto label = [this, &full](QPoint position, QColor colour, bool visible) {
+        auto* control = new CaptionLabel(this, position, colour, full);
+        control->setVisible(visible);
+        mask_->Watch(control);
+        return control;
+    };
+    LbCountrouge = label({92, 96}, kRed, true);
+    LbCountJaune = label({630, 96}, kYellow, true);
+    Lbgauche = label({36, 328}, kLime, false);
+    Lbhaut = label({364, 40}, kLime, false);
+    Lbdroit = label({690, 328}, kLime, false);
+    Lbbas = label({364, 616}, kLime, false);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kTornadoInterval);
+    connect(Timer1, &QTimer::timeout, this, &TFrmTalvor4::Timer1Timer);
+}
+
+void TFrmTalvor4::FormCreate()
+{
+    // A picture that cannot be read is reported and left empty; the game goes
+    // on with what it has, and always with a pawn in hand.
+    const std::pair<const char*, PictureControl*> pictures[] = {
+        {"images/Plateau.bmp", ImagePlateau}, {"images/Hmagnet.bmp", aimanthaut},
+        {"images/Gmagnet.bmp", aimantgauche}, {"images/Bmagnet.bmp", aimantbas},
+        {"images/Dmagnet.bmp", aimantdroit},
+    };
+    for (const auto& [name, control] : pictures) {
+        const PictureFile file = LoadBitmapPicture(AssetPath(name));
+        if (!file.ok()) {
+            ShowError(file.error);
+            continue;
+        }
+        control->SetPicture(file.image);
+        if (control == ImagePlateau) {
+            control->resize(file.image.size());
+        }
+    }
+    game_.CurrentKind = PawnKind::Red;
+    if (const QString error = CreatePion(game_.CurrentKind); !error.isEmpty()) {
+        ShowError(error);
+    }
+}
+
+QString TFrmTalvor4::CreatePion(int kind)
+{
+    CurrentPion_ = std::make_unique<TPion>();
+    const QString error = CurrentPion_->Init(*this, kind);
+    mask_->Watch(CurrentPion_->Image.get());
+    return error;
+}
+
+void TFrmTalvor4::ShowError(const QString& message)
+{
+    BusyScope busy(*this);
+    ShowErrorBox(message);
+}
+
+void TFrmTalvor4::RefreshMask()
+{
+    mask_->Refresh();
+}
+
+void TFrmTalvor4::ImagePlateauClick()
+{
+    if (pointer_.Dragging) {
+        return;
+    }
+    BusyScope busy(*this);
+    int col = pointer_.LastMouseX;
+    int row = pointer_.LastMouseY;
+    PixelToCell(col, row);
+    game_.PlayMove(col, row);
+}
+
+void TFrmTalvor4::FormMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y)
+{
+    ImagePlateauMouseMove(buttons, modifiers, x - ImagePlateau->x(), y - ImagePlateau->y());
+}
+
+void TFrmTalvor4::ImagePlateauMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y)
+{
+    pointer_.ImagePlateauMouseMove(buttons, modifiers, x, y);
+}
+
+void TFrmTalvor4::MoveWindowBy(int dx, int dy)
+{
+    move(pos() + QPoint(dx, dy));
+}
+
+void TFrmTalvor4::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        leftPressed_ = true;
+    }
+}
+
+void TFrmTalvor4::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !leftPressed_) {
+        return;
+    }
+    leftPressed_ = false;
+    if (rect().contains(event->position().toPoint())) {
+        ImagePlateauClick();
+    }
+}
+
+void TFrmTalvor4::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint position = event->position().toPoint();
+    FormMouseMove(event->buttons(), event->modifiers(), position.x(), position.y());
+}
+
+void TFrmTalvor4::contextMenuEvent(QContextMenuEvent* event)
+{
+    PopupMenu1->exec(event->globalPos());
+}
+
+void TFrmTalvor4::AnimateDrop(int col, int row)
+{
+    QRect previous = CurrentPion_->Image->geometry();
+    const DropPacing pacing{
+        [] { return DropPacing::Clock::now(); },
+        [](DropPacing::Clock::time_point deadline) { std::this_thread::sleep_until(deadline); },
+        [this, &previous] { ShowDropStep(previous); },
+    };
+    ::AnimateDrop(*CurrentPion_, game_.ActiveMagnet, col, row, pacing);
+}
+
+void TFrmTalvor4::ShowDropStep(QRect& previous)
+{
+    // No event is handled during the travel: the mask and the squares the pawn
+    // left and now covers are brought to the screen here, at once.
+    const QRect current = CurrentPion_->Image->geometry();
+    mask_->Refresh();
+    repaint(QRegion(previous) + current);
+    previous = current;
+    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_flush(x11->connection());
+    }
+}
+
+std::unique_ptr<BoardPawn> TFrmTalvor4::TakeCurrentPion()
+{
+    CurrentPion_->SetVisible(true);
+    return std::move(CurrentPion_);
+}
+
+bool TFrmTalvor4::NewPion(int kind)
+{
+    return CreatePion(kind).isEmpty();
+}
+
+void TFrmTalvor4::ShowMessage(const std::string& text)
+{
+    BusyScope busy(*this);
+    dialogs_.Announce(Caption(text));
+}
+
+void TFrmTalvor4::BoardCleared()
+{
+    ImagePlateau->repaint();
+}
+
+void TFrmTalvor4::CountersChanged()
+{
+    LbCountrouge->SetCaption(Caption(game_.LbCountrouge));
+    LbCountJaune->SetCaption(Caption(game_.LbCountJaune));
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "pawns/PointerTracker.h"
+#include "pawns/TPion.h"
+#include "rules/Game.h"
+#include "rules/GameHost.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class CaptionLabel;
+class ColourKeyMask;
+class GameDialogs;
+class PictureControl;
+class QAction;
+class QMenu;
+class QTimer;
+class RandomSource;
+class SoundPlayer;
+struct SavedGame;
+
+// The game's only working window: frameless, its magenta background see-through,
+// showing the board, the active magnet, the two supply counters and, in tornado
+// mode, the countdown. It holds the game and turns pointer events, menu choices
+// and timer ticks into calls on the rules.
+class TFrmTalvor4 final : public QWidget, public GameHost, public PawnWindow, public PointerTarget {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 764;
+    static constexpr int kHeight = 693;
+    static constexpr int kTornadoInterval = 1000;  // milliseconds
+
+    TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs);
+    ~TFrmTalvor4() override;
+
+    Game& Rules() { return game_; }
+    PointerTracker& Pointer() { return pointer_; }
+    TPion* CurrentPion() override { return CurrentPion_.get(); }
+
+    // Handlers, named after the controls they belong to.
+    void ImagePlateauClick() override;
+    void FormMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y) override;
+    void ImagePlateauMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+    void Timer1Timer();
+
+    // Menu commands.
+    void Mode1Click(QAction* sender);
+    void AjouterpionbiClick();
+    void Tornade1Click();
+    void Aimanthaut1Click(QAction* sender);
+    void RecommencerClick();
+    void SortirClick();
+    void Enregisterlapartie1Click();
+    void Chargerunepartie1Click();
+
+    // Applies a pending change of the see-through mask at once.
+    void RefreshMask();
+
+    // Controls in drawing order, owned by the window.
+    PictureControl* ImagePlateau;
+    PictureControl* aimantbas;
+    PictureControl* aimantgauche;
+    PictureControl* aimanthaut;
+    PictureControl* aimantdroit;
+    CaptionLabel* LbCountrouge;
+    CaptionLabel* LbCountJaune;
+    CaptionLabel* Lbgauche;
+    CaptionLabel* Lbhaut;
+    CaptionLabel* Lbdroit;
+    CaptionLabel* Lbbas;
+
+    QTimer* Timer1;
+    QMenu* PopupMenu1;
+    QAction* Modedejeu1;
+    QAction* Aimanthaut1;
+    QAction* Aimantgauche1;
+    QAction* Aimantbas1;
+    QAction* Aimantdroit1;
+    QAction* Recommencer;
+    QAction* Enregisterlapartie1;
+    QAction* Chargerunepartie1;
+    QAction* Sortir;
+    QAction* Mode1;
+    QAction* Mode2;
+    QAction* Ajouterpionbi;
+    QAction* Tornade1;
+    QAction* Signal3pionsaligns;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // GameHost
+    void AnimateDrop(int col, int row) override;
+    std::unique_ptr<BoardPawn> TakeCurrentPion() override;
+    bool NewPion(int kind) override;
+    void ShowMessage(const std::string& text) override;
+    void BoardCleared() override;
+    void CountersChanged() override;
+    // PawnWindow
+    QWidget* Surface() override { return this; }
+    // PointerTarget
+    void MoveWindowBy(int dx, int dy) override;
+    Magnet ActiveMagnet() const override { return game_.ActiveMagnet; }
+    SoundPlayer& Sound() override { return sound_; }
+
+    void CreateControls();
+    void CreateMenu();
+    void FormCreate();
+    // Creates the pawn in hand; the loader's message when its picture failed.
+    QString CreatePion(int kind);
+    void ShowError(const QString& message);
+    void LoadBoard(const SavedGame& saved);
+    void SetMagnetMarks(Magnet magnet);
+    void ShowMagnetPicture(Magnet magnet);
+    Magnet MagnetOfPictures() const;
+    void ShowCountdownAt(Magnet magnet);
+    void ShowDropStep(QRect& previous);
+
+    // Ticks wait while a box or a file dialog of the game is open, or a move
+    // is being played: a tornado then would play on a board about to change.
+    class BusyScope {
+    public:
+        explicit BusyScope(TFrmTalvor4& window) : window_(window) { ++window_.busy_; }
+        ~BusyScope() { --window_.busy_; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        TFrmTalvor4& window_;
+    };
+    int busy_ = 0;
+    bool boardClickDetached_ = false;
+    bool leftPressed_ = false;
+
+    SoundPlayer& sound_;
+    RandomSource& random_;
+    GameDialogs& dialogs_;
+    // Declared before the pawns' owners: the mask hears of their destruction.
+    std::unique_ptr<ColourKeyMask> mask_;
+    Game game_;
+    PointerTracker pointer_;
+    std::unique_ptr<TPion> CurrentPion_;
+};

@@ -1,0 +1,63 @@
+// The tornado: with "Tornade" on, a countdown of ticks beside the active magnet;
+// the tick that finds it at 0 switches the magnet at random and forces a drop.
+#include "window/TFrmTalvor4.h"
+
+#include "pawns/PictureControl.h"
+#include "rules/RandomSource.h"
+#include "rules/SoundPlayer.h"
+#include "window/CaptionLabel.h"
+
+#include <QCoreApplication>
+
+namespace {
+constexpr int kMagnetCount = 4;
+const QString kCountdownStart = QStringLiteral("21");
+}  // namespace
+
+void TFrmTalvor4::Timer1Timer()
+{
+    if (busy_ > 0) {
+        return;
+    }
+    if (Lbhaut->Caption() == QStringLiteral("0")) {
+        // Clicks on the bare board made during the tornado's sound are lost;
+        // those on a pawn are played as moves when pending events run below.
+        boardClickDetached_ = true;
+        sound_.PlayWave("FX.WAV", true);
+        ShowMagnetPicture(static_cast<Magnet>(random_.Draw(kMagnetCount)));
+        Lbhaut->SetCaption(kCountdownStart);
+        QCoreApplication::processEvents();
+        boardClickDetached_ = false;
+        // The marks follow the pictures only below, so this drop still travels
+        // along the magnet that was active before the tornado.
+        ImagePlateauClick();
+    }
+    SetMagnetMarks(MagnetOfPictures());
+    ShowCountdownAt(game_.ActiveMagnet);
+    Lbhaut->SetCaption(QString::number(Lbhaut->Caption().toInt() - 1));
+    for (CaptionLabel* copy : {Lbgauche, Lbbas, Lbdroit}) {
+        copy->SetCaption(Lbhaut->Caption());
+    }
+}
+
+Magnet TFrmTalvor4::MagnetOfPictures() const
+{
+    if (!aimanthaut->isHidden()) {
+        return Magnet::Haut;
+    }
+    if (!aimantgauche->isHidden()) {
+        return Magnet::Gauche;
+    }
+    if (!aimantbas->isHidden()) {
+        return Magnet::Bas;
+    }
+    return Magnet::Droit;
+}
+
+void TFrmTalvor4::ShowCountdownAt(Magnet magnet)
+{
+    Lbhaut->setVisible(magnet == Magnet::Haut);
+    Lbgauche->setVisible(magnet == Magnet::Gauche);
+    Lbbas->setVisible(magnet == Magnet::Bas);
+    Lbdroit->setVisible(magnet == Magnet::Droit);
+}
