@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The input/output codes shown to the player, with the texts the error box
-// has always shown for them.
+// The input/output error codes of the save and load commands; each has its
+// own text for the player, every other code shows as "Erreur E/S <code>".
 enum class FileError : int {
     NotFound = 2,
     BadName = 3,
