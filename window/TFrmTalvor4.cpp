@@ -227,7 +227,7 @@ void TFrmTalvor4::ShowDropStep(QRect& previous)
     mask_->Refresh();
     repaint(QRegion(previous) + current);
     previous = current;
-    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>(); x11 && x11->connection()) {
         xcb_flush(x11->connection());
     }
 }

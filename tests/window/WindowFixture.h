@@ -25,10 +25,13 @@ struct WindowFixture {
     // A pointer move over the window with no button held, in window pixels.
     void MoveTo(int x, int y) { window->FormMouseMove(Qt::NoButton, Qt::NoModifier, x, y); }
 
+    // The pawn pictures hold a disc centred at (23, 23).
+    static constexpr int kDiscCentre = 23;
+
     // The window pixel at the centre of the 1-based cell's pawn disc.
     static QPoint CellCentre(int col, int row)
     {
-        return {Grid::PixelOf(col) + 35, Grid::PixelOf(row) + 35};
+        return {Grid::PixelOf(col) + kDiscCentre, Grid::PixelOf(row) + kDiscCentre};
     }
 
     // Points at the column (bottom magnet) and drops.
