@@ -1,0 +1,235 @@
+// The main window's cost, offscreen. A pointer move (preview, cue, mask) must be
+// handled well within a frame: median under 1 ms. A drop of six rows must keep to
+// its 300 ms of travel: the whole move within 10 ms of it.
+#include "pawns/PixelToCell.h"
+#include "rules/RandomSource.h"
+#include "rules/SoundPlayer.h"
+#include "startup/ErrorBox.h"
+#include "window/GameDialogs.h"
+#include "window/TFrmTalvor4.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class SilentPlayer final : public SoundPlayer {
+public:
+    int cues = 0;
+    void PlayWave(std::string_view, bool) override { ++cues; }
+};
+
+class FixedRandom final : public RandomSource {
+public:
+    int Draw(int) override { return 0; }
+};
+
+class NoDialogs final : public GameDialogs {
+public:
+    void Announce(const QString&) override {}
+    QString SaveFileName() override { return {}; }
+    QString OpenFileName() override { return {}; }
+};
+
+// The main window with silent stand-ins, shown on the offscreen platform. Its
+// pictures are the game's own, found beside this executable; an error box is
+// turned into a failed run instead of a modal loop.
+struct BenchWindow {
+    SilentPlayer sound;
+    FixedRandom random;
+    NoDialogs dialogs;
+    QStringList errors;
+    ScopedErrorBoxHandler errorHandler{[this](const QString& text) { errors << text; }};
+    std::unique_ptr<TFrmTalvor4> window = std::make_unique<TFrmTalvor4>(sound, random, dialogs);
+
+    // Shows the window; false (and the run skipped) when a picture failed to load.
+    bool Show(benchmark::State& state)
+    {
+        if (!errors.isEmpty()) {
+            const std::string message = "the window could not load its pictures: " + errors.join("; ").toStdString();
+            state.SkipWithError(message.c_str());
+            return false;
+        }
+        window->show();
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    // The pointer at the centre of the 1-based cell, no button held.
+    void PointAt(int col, int row)
+    {
+        window->FormMouseMove(Qt::NoButton, Qt::NoModifier, Grid::PixelOf(col) + kCellMiddle,
+                              Grid::PixelOf(row) + kCellMiddle);
+    }
+
+    // From a pawn picture's corner to the middle of the pixels of its cell.
+    static constexpr int kCellMiddle = 23;
+};
+
+// The next column of a sweep from column 1 to 7 and back: every move changes column.
+class ColumnSweep {
+public:
+    int Next()
+    {
+        if (col_ + step_ < 1 || col_ + step_ > Plateau::kColumns) {
+            step_ = -step_;
+        }
+        col_ += step_;
+        return col_;
+    }
+
+private:
+    int col_ = 1;
+    int step_ = 1;
+};
+
+double Seconds(Clock::duration duration)
+{
+    return std::chrono::duration<double>(duration).count();
+}
+
+// Median and 99th percentile of the samples, in the given unit per second.
+void ReportSpread(benchmark::State& state, std::vector<double> seconds, double unitsPerSecond,
+                  const std::string& unit)
+{
+    if (seconds.empty()) {
+        return;
+    }
+    std::sort(seconds.begin(), seconds.end());
+    const auto at = [&seconds](double fraction) {
+        const auto index = static_cast<std::size_t>(std::ceil(fraction * seconds.size())) - 1;
+        return seconds[std::min(index, seconds.size() - 1)];
+    };
+    state.counters["median_" + unit] = at(0.5) * unitsPerSecond;
+    state.counters["p99_" + unit] = at(0.99) * unitsPerSecond;
+    state.counters["max_" + unit] = seconds.back() * unitsPerSecond;
+}
+
+constexpr double kMicroseconds = 1e6;
+constexpr double kMilliseconds = 1e3;
+constexpr int kMiddleRow = 3;
+
+// One pointer move that changes column: the preview and its cue, then the mask
+// brought up to date. With `painted`, the window also paints what changed, as the
+// event loop does once the handler returns.
+void PointerMoveAcrossColumns(benchmark::State& state, bool painted)
+{
+    BenchWindow bench;
+    if (!bench.Show(state)) {
+        return;
+    }
+    ColumnSweep sweep;
+    std::vector<double> samples;
+    for (auto _ : state) {
+        const int col = sweep.Next();
+        const auto start = Clock::now();
+        bench.PointAt(col, kMiddleRow);
+        bench.window->RefreshMask();
+        if (painted) {
+            QCoreApplication::processEvents();
+        }
+        const auto elapsed = Clock::now() - start;
+        state.SetIterationTime(Seconds(elapsed));
+        samples.push_back(Seconds(elapsed));
+    }
+    if (bench.sound.cues != static_cast<int>(state.iterations())) {
+        state.SkipWithError("every move was meant to change column and play the cue");
+    }
+    ReportSpread(state, std::move(samples), kMicroseconds, "us");
+}
+BENCHMARK_CAPTURE(PointerMoveAcrossColumns, handler_and_mask, false)
+    ->UseManualTime()
+    ->MinTime(2.0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PointerMoveAcrossColumns, with_painting, true)
+    ->UseManualTime()
+    ->MinTime(2.0)
+    ->Unit(benchmark::kMicrosecond);
+
+constexpr int kDrops = 14;
+constexpr double kIdealSixRowsMs = 300.0;
+
+// A click with the pointer over an empty column: the pawn travels all six rows,
+// then the turn, the next pawn and the outcome check. The board is emptied and the
+// pointer placed before each timed click.
+void DropSixRows(benchmark::State& state)
+{
+    BenchWindow bench;
+    if (!bench.Show(state)) {
+        return;
+    }
+    Game& game = bench.window->Rules();
+    ColumnSweep sweep;
+    std::vector<double> samples;
+    for (auto _ : state) {
+        game.ResetBoard();
+        const int col = sweep.Next();
+        bench.PointAt(col, kMiddleRow);
+        QCoreApplication::processEvents();
+        const int kind = game.CurrentKind;
+
+        const auto start = Clock::now();
+        bench.window->ImagePlateauClick();
+        const auto elapsed = Clock::now() - start;
+
+        state.SetIterationTime(Seconds(elapsed));
+        samples.push_back(Seconds(elapsed));
+        if (game.Board.Text(col - 1, Plateau::kRows - 1) != std::to_string(kind)) {
+            state.SkipWithError("the pawn was meant to land on the bottom row");
+            break;
+        }
+        QCoreApplication::processEvents();
+    }
+    ReportSpread(state, std::move(samples), kMilliseconds, "ms");
+    state.counters["overrun_median_ms"] = state.counters["median_ms"].value - kIdealSixRowsMs;
+    state.counters["overrun_max_ms"] = state.counters["max_ms"].value - kIdealSixRowsMs;
+}
+BENCHMARK(DropSixRows)->UseManualTime()->Iterations(kDrops)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+QtMessageHandler toolkitHandler = nullptr;
+
+// The offscreen platform cannot shape windows and says so at every new mask; the
+// window still keeps the region, which is all the mask update costs here.
+void DropMaskWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message == QLatin1String("This plugin does not support setting window masks")) {
+        return;
+    }
+    toolkitHandler(type, context, message);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    // The window is measured without a display; pixels are pixels, as in the game.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {argv[0], nullptr};
+    QApplication app(toolkitArgc, toolkitArgv);
+    toolkitHandler = qInstallMessageHandler(DropMaskWarning);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
