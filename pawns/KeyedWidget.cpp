@@ -100,18 +100,14 @@ void KeyedWidget::hideEvent(QHideEvent*)
 
 void KeyedWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (interactive_ && event->button() == Qt::LeftButton) {
-        leftPressed_ = true;
+    if (interactive_) {
+        click_.Press(*event);
     }
 }
 
 void KeyedWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !leftPressed_) {
-        return;
-    }
-    leftPressed_ = false;
-    if (rect().contains(event->position().toPoint())) {
+    if (click_.Release(*event, rect())) {
         emit Clicked();
     }
 }

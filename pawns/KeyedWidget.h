@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pawns/LeftClick.h"
+
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
@@ -57,6 +59,6 @@ private:
     QRegion keyed_;
     bool renderedValid_ = false;
     bool interactive_ = false;
-    bool leftPressed_ = false;
+    LeftClick click_;
 };
 

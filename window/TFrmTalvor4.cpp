@@ -181,18 +181,12 @@ void TFrmTalvor4::MoveWindowBy(int dx, int dy)
 
 void TFrmTalvor4::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        leftPressed_ = true;
-    }
+    click_.Press(*event);
 }
 
 void TFrmTalvor4::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !leftPressed_) {
-        return;
-    }
-    leftPressed_ = false;
-    if (rect().contains(event->position().toPoint())) {
+    if (click_.Release(*event, rect())) {
         ImagePlateauClick();
     }
 }

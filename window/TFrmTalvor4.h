@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pawns/LeftClick.h"
 #include "pawns/PointerTracker.h"
 #include "pawns/TPion.h"
 #include "rules/Game.h"
@@ -136,7 +137,7 @@ private:
     };
     int busy_ = 0;
     bool boardClickDetached_ = false;
-    bool leftPressed_ = false;
+    LeftClick click_;
 
     SoundPlayer& sound_;
     RandomSource& random_;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMouseEvent>
+
+// A click as the player means it: a left press, then the release of that
+// button over the same control (which keeps the pointer while pressed).
+class LeftClick {
+public:
+    void Press(const QMouseEvent& event)
+    {
+        if (event.button() == Qt::LeftButton) {
+            pressed_ = true;
+        }
+    }
+
+    // Whether this release completes a click inside `area`.
+    bool Release(const QMouseEvent& event, const QRect& area)
+    {
+        if (event.button() != Qt::LeftButton || !pressed_) {
+            return false;
+        }
+        pressed_ = false;
+        return area.contains(event.position().toPoint());
+    }
+
+private:
+    bool pressed_ = false;
+};
