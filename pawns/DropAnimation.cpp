@@ -3,6 +3,30 @@
 #include "pawns/TPion.h"
 #include "rules/Plateau.h"
 
+namespace {
+
+// The first cell inside the board on the entry side, and the way toward the magnet.
+struct Travel {
+    int first;
+    int step;
+};
+
+Travel TravelFor(Magnet magnet)
+{
+    switch (magnet) {
+    case Magnet::Haut:
+        return {Plateau::kRows, -1};
+    case Magnet::Gauche:
+        return {Plateau::kColumns, -1};
+    case Magnet::Bas:
+    case Magnet::Droit:
+        break;
+    }
+    return {1, +1};
+}
+
+}  // namespace
+
 void AnimateDrop(TPion& pawn, Magnet magnet, int col, int row, const DropPacing& pacing)
 {
     const bool vertical = magnet == Magnet::Haut || magnet == Magnet::Bas;
@@ -12,28 +36,12 @@ void AnimateDrop(TPion& pawn, Magnet magnet, int col, int row, const DropPacing&
         pawn.SetRow(row);
     }
 
-    int first = 0;
-    int last = 0;
-    int step = 0;
-    switch (magnet) {
-    case Magnet::Haut:
-        first = Plateau::kRows, last = row, step = -1;
-        break;
-    case Magnet::Bas:
-        first = 1, last = row, step = +1;
-        break;
-    case Magnet::Gauche:
-        first = Plateau::kColumns, last = col, step = -1;
-        break;
-    case Magnet::Droit:
-        first = 1, last = col, step = +1;
-        break;
-    }
-
+    const Travel travel = TravelFor(magnet);
+    const int last = vertical ? row : col;
     const auto start = pacing.now();
-    int stepsDone = 0;
-    for (int cell = first; (last - cell) * step >= 0; cell += step) {
-        pacing.sleepUntil(start + ++stepsDone * DropPacing::kStep);
+    int steps = 0;
+    for (int cell = travel.first; (last - cell) * travel.step >= 0; cell += travel.step) {
+        pacing.sleepUntil(start + ++steps * DropPacing::kStep);
         if (vertical) {
             pawn.SetRow(cell);
         } else {
