@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
+
+#include <memory>
 
 // A picture read from disk, or the loader's message when it could not be read.
 struct PictureFile {
@@ -20,3 +24,41 @@ PictureFile LoadBitmapPicture(const QString& path);
 // system's description of `errorCode` (an errno value) without trailing blanks
 // and full stops.
 QString OpenFailureMessage(const QString& path, int errorCode);
+
+// The whole content of a picture file, or OpenFailureMessage when it cannot be read.
+struct FileBytes {
+    QByteArray bytes;
+    QString error;  // empty on success
+};
+FileBytes ReadPictureFile(const QString& path);
+
+class JpegPicture;
+
+// The content of a picture control. The loader picks the decoder by the file's
+// extension, compared in lower case: "bmp" is read whole at once, "jpg" and "jpeg"
+// only up to their header, their pixels waiting for the first draw.
+class Picture {
+public:
+    Picture();
+    ~Picture();
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    // Returns the loader's message, empty on success; a failed load leaves the
+    // picture empty. An unknown extension fails before the file is touched.
+    QString load(const QString& path);
+
+    // The picture's dimensions, known as soon as it is loaded.
+    QSize size() const;
+
+    // Decodes pixels still waiting for their first draw. Returns the decoder's
+    // message the one time decoding fails; the picture then stays without pixels.
+    QString decodePending();
+
+    // The pixels decoded so far: null before decodePending for a JPEG.
+    const QImage& image() const { return image_; }
+
+private:
+    std::unique_ptr<JpegPicture> pending_;
+    QImage image_;
+};

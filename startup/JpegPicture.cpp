@@ -1,0 +1,131 @@
+#include "startup/JpegPicture.h"
+
+#include <QImage>
+
+#include <csetjmp>
+#include <utility>
+#include <cstdio>  // jpeglib.h needs FILE declared first
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace {
+
+// libjpeg reports failures through this manager; it jumps back to the setjmp of the
+// function that called into the library, which then returns the message code.
+// The functions that call setjmp below hold no C++ object with a destructor.
+struct ErrorManager {
+    jpeg_error_mgr base;  // first, so libjpeg's pointer to it is a pointer to the whole
+    std::jmp_buf failure;
+    int code;
+};
+
+[[noreturn]] void Fail(j_common_ptr info)
+{
+    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+    manager->code = info->err->msg_code;
+    std::longjmp(manager->failure, 1);
+}
+
+// The decoder only warns about damaged image data and fills the rest with grey;
+// a damaged picture must fail instead. Levels 0 and up are trace messages.
+void FailOnWarning(j_common_ptr info, int level)
+{
+    if (level < 0)
+        Fail(info);
+}
+
+void UseErrorManager(jpeg_decompress_struct& info, ErrorManager& manager)
+{
+    info.err = jpeg_std_error(&manager.base);
+    manager.base.error_exit = Fail;
+    manager.base.emit_message = FailOnWarning;
+}
+
+const unsigned char* Bytes(const QByteArray& data)
+{
+    return reinterpret_cast<const unsigned char*>(data.constData());
+}
+
+// Returns 0 and the picture's dimensions, or libjpeg's message code.
+int ReadHeader(const unsigned char* data, unsigned long size, QSize* dimensions)
+{
+    jpeg_decompress_struct info{};
+    ErrorManager manager{};
+    UseErrorManager(info, manager);
+    if (setjmp(manager.failure)) {
+        jpeg_destroy_decompress(&info);
+        return manager.code;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, size);
+    jpeg_read_header(&info, TRUE);
+    dimensions->setWidth(static_cast<int>(info.image_width));
+    dimensions->setHeight(static_cast<int>(info.image_height));
+    jpeg_destroy_decompress(&info);
+    return 0;
+}
+
+// Returns 0 with `image` holding the pixels, or libjpeg's message code.
+int DecodePixels(const unsigned char* data, unsigned long size, QImage* image)
+{
+    jpeg_decompress_struct info{};
+    ErrorManager manager{};
+    UseErrorManager(info, manager);
+    if (setjmp(manager.failure)) {
+        jpeg_destroy_decompress(&info);
+        return manager.code;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, size);
+    jpeg_read_header(&info, TRUE);
+    // Straight into the layout of QImage::Format_RGB32 (0xffRRGGBB in memory order B, G, R, A).
+    // BGRX would leave the fourth byte undefined, and RGB32 wants it 0xff.
+    info.out_color_space = JCS_EXT_BGRA;
+    jpeg_start_decompress(&info);
+    *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                    QImage::Format_RGB32);
+    if (image->isNull()) {
+        jpeg_destroy_decompress(&info);
+        return JERR_OUT_OF_MEMORY;
+    }
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image->scanLine(static_cast<int>(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return 0;
+}
+
+}  // namespace
+
+QString JpegErrorMessage(int messageCode)
+{
+    return QStringLiteral("Erreur JPEG #%1").arg(messageCode);
+}
+
+QString JpegPicture::load(const QString& path)
+{
+    data_.clear();
+    size_ = QSize();
+
+    FileBytes file = ReadPictureFile(path);
+    if (!file.error.isEmpty())
+        return file.error;
+
+    QSize dimensions;
+    if (const int code = ReadHeader(Bytes(file.bytes), static_cast<unsigned long>(file.bytes.size()), &dimensions))
+        return JpegErrorMessage(code);
+    data_ = std::move(file.bytes);
+    size_ = dimensions;
+    return {};
+}
+
+PictureFile JpegPicture::decode() const
+{
+    QImage image;
+    if (const int code = DecodePixels(Bytes(data_), static_cast<unsigned long>(data_.size()), &image))
+        return {{}, JpegErrorMessage(code)};
+    return {image, {}};
+}

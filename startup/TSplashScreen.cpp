@@ -1,0 +1,219 @@
+#include "startup/TSplashScreen.h"
+
+#include "startup/ErrorBox.h"
+#include "startup/ExecutableFolder.h"
+#include "startup/PictureFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <qdrawutil.h>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSoftEdge = 2;      // the panel's own border, outside its client area
+constexpr int kBevelWidth = 10;   // each of the raised outer and the lowered inner bevel
+constexpr int kBevelFrame = 2 * kBevelWidth;
+
+constexpr QPoint kImagePosition(kBevelFrame, kBevelFrame);
+// The panel keeps the place of the standard picture when the picture cannot be loaded.
+constexpr QSize kStandardPictureSize(447, 581);
+
+const QString kTitle = QStringLiteral("Talvor 4");
+constexpr QPoint kTitlePosition(124, 269);
+constexpr int kTitlePixelSize = 60;
+// The yellow copy of the title covers only its left part; the rest shows in red.
+constexpr int kYellowTitleMaxWidth = 119;
+
+const QString kCredit = QStringLiteral("© 2026 Équipe Talvor4");
+constexpr int kCreditPixelSize = 13;
+
+// Nothing delivers the news that the window is mapped while start-up runs no event
+// loop; PaintNow waits this long for it at most.
+constexpr int kExposeTimeoutMs = 2000;
+
+}  // namespace
+
+// Panel1: fills the window with the face colour, a soft edge and two bevels. Its
+// children are placed in its client area, inside the soft edge.
+class SplashPanel final : public QWidget {
+public:
+    explicit SplashPanel(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Panel1"));
+        setContentsMargins(kSoftEdge, kSoftEdge, kSoftEdge, kSoftEdge);
+        setAutoFillBackground(true);
+    }
+
+    void place(QWidget* child, QPoint clientPosition) const
+    {
+        child->move(contentsRect().topLeft() + clientPosition);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        qDrawWinPanel(&painter, rect(), palette());
+        const QRect outer = contentsRect();
+        qDrawShadePanel(&painter, outer, palette(), false, kBevelWidth);
+        const QRect inner = outer.adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth);
+        qDrawShadePanel(&painter, inner, palette(), true, kBevelWidth);
+    }
+};
+
+// Image1: the splash picture at its own size. A JPEG's pixels are decoded the first
+// time it is drawn; a failure then is shown once and leaves the picture empty.
+class SplashImage final : public QWidget {
+public:
+    explicit SplashImage(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Image1"));
+        resize(kStandardPictureSize);
+    }
+
+    QString load(const QString& path)
+    {
+        const QString error = picture_.load(path);
+        if (error.isEmpty())
+            resize(picture_.size());
+        return error;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (const QString error = picture_.decodePending(); !error.isEmpty())
+            ShowErrorBox(error);
+        QPainter(this).drawImage(0, 0, picture_.image());
+    }
+
+private:
+    Picture picture_;
+};
+
+namespace {
+
+QLabel* MakeLabel(const QString& name, const QString& text, const QFont& font, QColor colour, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QFont TitleFont()
+{
+    // The title's decorative face is rarely installed; a bold italic serif stands in.
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setBold(true);
+    font.setItalic(true);
+    font.setPixelSize(kTitlePixelSize);
+    return font;
+}
+
+QFont CreditFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(kCreditPixelSize);
+    return font;
+}
+
+QString StandardPicturePath()
+{
+    return QDir(ExecutableFolder()).filePath(QStringLiteral("images/Noxe_talvor4.JPG"));
+}
+
+}  // namespace
+
+TSplashScreen::TSplashScreen(QWidget* parent) : TSplashScreen(StandardPicturePath(), parent)
+{
+}
+
+TSplashScreen::TSplashScreen(const QString& picturePath, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), picturePath_(picturePath)
+{
+    setObjectName(QStringLiteral("SplashScreen"));
+    BuildControls();
+    FormCreate();
+    FitToContent();
+}
+
+TSplashScreen::~TSplashScreen() = default;
+
+void TSplashScreen::BuildControls()
+{
+    panel1_ = new SplashPanel(this);
+    image1_ = new SplashImage(panel1_);
+    label1_ = MakeLabel(QStringLiteral("Label1"), kTitle, TitleFont(), Qt::red, panel1_);
+    label2_ = MakeLabel(QStringLiteral("Label2"), kTitle, TitleFont(), Qt::yellow, panel1_);
+    label3_ = MakeLabel(QStringLiteral("Label3"), kCredit, CreditFont(), Qt::blue, panel1_);
+    QPalette creditPalette = label3_->palette();
+    creditPalette.setColor(QPalette::Window, Qt::white);
+    label3_->setPalette(creditPalette);
+    label3_->setAutoFillBackground(true);
+}
+
+void TSplashScreen::FormCreate()
+{
+    // A picture that cannot be loaded does not stop the splash: it shows without one.
+    if (const QString error = image1_->load(picturePath_); !error.isEmpty())
+        ShowErrorBox(error);
+}
+
+void TSplashScreen::FitToContent()
+{
+    panel1_->place(image1_, kImagePosition);
+    panel1_->place(label1_, kTitlePosition);
+    panel1_->place(label2_, kTitlePosition);
+    label1_->adjustSize();
+    label2_->adjustSize();
+    label2_->resize(std::min(label2_->width(), kYellowTitleMaxWidth), label2_->height());
+
+    // The credit's lower right corner meets the picture's.
+    label3_->adjustSize();
+    label3_->move(image1_->geometry().bottomRight() + QPoint(1, 1) - QPoint(label3_->width(), label3_->height()));
+
+    const QRect client = image1_->geometry().adjusted(-kBevelFrame, -kBevelFrame, kBevelFrame, kBevelFrame);
+    panel1_->setGeometry(0, 0, client.right() + 1 + kSoftEdge, client.bottom() + 1 + kSoftEdge);
+    setFixedSize(panel1_->size());
+    move(screen()->geometry().center() - rect().center());
+}
+
+void TSplashScreen::PaintNow()
+{
+    show();
+    WaitUntilExposed();
+    repaint();
+    // Send the pixels to the X server now rather than whenever Qt next flushes. Other
+    // platforms may offer the interface without a connection behind it.
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        if (xcb_connection_t* connection = x11->connection())
+            xcb_flush(connection);
+    }
+}
+
+void TSplashScreen::WaitUntilExposed()
+{
+    // Qt paints a window only once the window system has mapped it; the deadline's own
+    // timer event ends the wait if that never comes.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(kExposeTimeoutMs);
+    while (!windowHandle()->isExposed() && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+}
