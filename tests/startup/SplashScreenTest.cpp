@@ -46,6 +46,7 @@ private slots:
     void init();
     void cleanup();
 
+    void laysOutAroundTheStandardPicture_data();
     void laysOutAroundTheStandardPicture();
     void drawsPictureTitleAndCredit();
     void paintNowShowsItCentredAndDrawnWithoutEventLoop();
@@ -89,9 +90,17 @@ QString TestSplashScreen::standardPicture() const
     return writePicture(QStringLiteral("Noxe_talvor4.JPG"), Encode(SolidImage(kStandardPictureSize, kPictureColour), "JPG"));
 }
 
+void TestSplashScreen::laysOutAroundTheStandardPicture_data()
+{
+    QTest::addColumn<bool>("committed");
+    QTest::newRow("generated here") << false;
+    QTest::newRow("the game's own") << true;
+}
+
 void TestSplashScreen::laysOutAroundTheStandardPicture()
 {
-    TSplashScreen splash(standardPicture());
+    QFETCH(bool, committed);
+    TSplashScreen splash(committed ? QStringLiteral(TALVOR4_SPLASH_PICTURE) : standardPicture());
     const auto* panel = splash.findChild<QWidget*>(QStringLiteral("Panel1"));
     const auto* image = splash.findChild<QWidget*>(QStringLiteral("Image1"));
     const auto* title = splash.findChild<QLabel*>(QStringLiteral("Label1"));
@@ -125,6 +134,9 @@ void TestSplashScreen::laysOutAroundTheStandardPicture()
     QVERIFY(stack.indexOf(image) < stack.indexOf(title));
     QVERIFY(stack.indexOf(title) < stack.indexOf(yellowTitle));
     QVERIFY(stack.indexOf(yellowTitle) < stack.indexOf(credit));
+
+    splash.grab();
+    QCOMPARE(boxes_, QStringList());
 }
 
 void TestSplashScreen::drawsPictureTitleAndCredit()
