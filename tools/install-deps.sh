@@ -11,7 +11,7 @@ packages=(
   fonts-liberation
   # tests and benchmarks
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils x11-apps x11-xserver-utils imagemagick python3
+  xvfb xauth xdotool x11-utils x11-apps x11-xserver-utils xclip imagemagick python3
   # packaging checks
   desktop-file-utils appstream dpkg-dev file
 )

@@ -1,0 +1,595 @@
+"""Drives the real game on an X server of its own.
+
+Each test case starts Xvfb on a free display, copies the game with the assets it
+needs into a temporary folder, plays through xdotool, reads pixels from
+screenshots of the root window, message texts from the X selection and sound
+from SDL's disk audio driver, and ends every process it started by its id.
+"""
+
+import argparse
+import array
+import ctypes
+import os
+import re
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import wave
+from dataclasses import dataclass
+from pathlib import Path
+
+SCREEN_SIZE = (1280, 1024)
+ROOT_COLOUR = (0x12, 0x34, 0x56)
+MAGENTA = (255, 0, 255)
+LIME = (0, 255, 0)
+
+MAIN_TITLE = "FrmTalvor4"
+MAIN_SIZE = (764, 693)
+SPLASH_SIZE = (491, 625)
+BOX_CAPTION = "Talvor4"
+
+# Window layout of the game, in pixels of its client area.
+BOARD_RECT = (134, 134, 496, 425)
+CELL_PITCH = 70
+PAWN_PICTURE_OFFSET = 79
+COLUMNS, ROWS = 7, 6
+RED_COUNTER_RECT = (92, 96, 40, 38)
+YELLOW_COUNTER_RECT = (630, 96, 40, 38)
+MAGNET_RECTS = {
+    "haut": (281, 0, 201, 134),
+    "gauche": (0, 246, 134, 201),
+    "bas": (282, 559, 201, 134),
+    "droit": (630, 247, 134, 201),
+}
+MAGNET_FILES = {"haut": "Hmagnet.bmp", "gauche": "Gmagnet.bmp", "bas": "Bmagnet.bmp", "droit": "Dmagnet.bmp"}
+COUNTDOWN_RECTS = {
+    "haut": (364, 40, 40, 38),
+    "gauche": (36, 328, 40, 38),
+    "bas": (364, 616, 40, 38),
+    "droit": (690, 328, 40, 38),
+}
+PAWN_FILES = {"red": "Pion rouge.bmp", "yellow": "Pion jaune.bmp", "bi": "Pion bi.bmp"}
+
+# Menu positions, as counted by Down presses from a freshly opened menu.
+MENU_MODES = 1
+MENU_LEFT_MAGNET = 3
+MENU_RESTART = 6
+MENU_SAVE = 7
+MENU_LOAD = 8
+MENU_CLOSE = 9
+MODES_TORNADO = 4  # in the submenu, whose first item is highlighted on opening
+
+# SDL's disk driver writes what the device plays: 44.1 kHz, 16-bit signed
+# little-endian stereo, at real-time pace.
+AUDIO_RATE = 44100
+BYTES_PER_FRAME = 4
+BYTES_PER_SECOND = AUDIO_RATE * BYTES_PER_FRAME
+# The disk driver writes through stdio: the file may lag the device by its buffer.
+AUDIO_FILE_LAG = 8192
+
+POLL_INTERVAL = 0.05
+TIMEOUT = 20.0
+FIRST_DISPLAY = 90
+LAST_DISPLAY = 400
+PR_SET_PDEATHSIG = 1
+
+GAME_EXECUTABLE = None  # set by main() from --game
+
+
+def wait_for(predicate, what, timeout=TIMEOUT):
+    """Polls until predicate() gives a true value and returns it."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(POLL_INTERVAL)
+
+
+def _die_with_parent():
+    # A runner killed on a timeout takes the server and the game with it.
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+_started = []  # every process a test started, for a runner that terminates us
+
+
+def _start(command, **kwargs):
+    process = subprocess.Popen(command, preexec_fn=_die_with_parent, **kwargs)
+    _started.append(process)
+    return process
+
+
+def _stop(process):
+    if process.poll() is None:
+        process.kill()
+    process.wait()
+    if process in _started:
+        _started.remove(process)
+
+
+def _terminate(*_):
+    for process in list(_started):
+        _stop(process)
+    os._exit(1)
+
+
+# --- Pictures -----------------------------------------------------------------
+
+@dataclass
+class Image:
+    width: int
+    height: int
+    rgb: bytes  # rows top to bottom, three bytes a pixel
+
+    def __repr__(self):
+        return f"<{self.width}x{self.height} picture, {len(set(zip(*[iter(self.rgb)] * 3)))} colours>"
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.rgb[i:i + 3])
+
+    def crop(self, x, y, w, h):
+        rows = [self.rgb[((y + r) * self.width + x) * 3:((y + r) * self.width + x + w) * 3] for r in range(h)]
+        return Image(w, h, b"".join(rows))
+
+    def count(self, colour):
+        return sum(1 for i in range(0, len(self.rgb), 3) if tuple(self.rgb[i:i + 3]) == colour)
+
+
+def _is_ink(rgb):
+    """A pixel of dark grey text, not of a coloured icon."""
+    return max(rgb) < 90 and max(rgb) - min(rgb) < 30
+
+
+def read_ppm(data):
+    match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
+    if not match:
+        raise ValueError("not an 8-bit PPM picture")
+    width, height = int(match.group(1)), int(match.group(2))
+    return Image(width, height, data[match.end():match.end() + width * height * 3])
+
+
+def read_bmp(path):
+    """An uncompressed 24-bit Windows bitmap, as the game's pictures are."""
+    data = Path(path).read_bytes()
+    offset, = struct.unpack_from("<I", data, 10)
+    width, height, _, bits, compression = struct.unpack_from("<iiHHI", data, 18)
+    if bits != 24 or compression != 0:
+        raise ValueError(f"{path}: {bits}-bit bitmap with compression {compression}")
+    stride = (width * 3 + 3) // 4 * 4
+    rows = []
+    for y in range(abs(height)):
+        source_row = abs(height) - 1 - y if height > 0 else y
+        line = data[offset + source_row * stride:offset + source_row * stride + width * 3]
+        rows.append(bytes(b for i in range(0, len(line), 3) for b in (line[i + 2], line[i + 1], line[i])))
+    return Image(width, abs(height), b"".join(rows))
+
+
+# --- Sound --------------------------------------------------------------------
+
+@dataclass
+class Cue:
+    start: float     # seconds from the opening of the device
+    end: float       # where the output stopped following the cue's samples
+    complete: bool   # played to its last sample
+
+    @property
+    def played(self):
+        return self.end - self.start
+
+
+def cue_samples(path):
+    """The cue's samples, interleaved as the stereo device plays them."""
+    with wave.open(str(path)) as w:
+        if w.getsampwidth() != 2 or w.getframerate() != AUDIO_RATE or w.getnchannels() not in (1, 2):
+            raise ValueError(f"{path}: expected 16-bit {AUDIO_RATE} Hz sound")
+        samples = _samples(w.readframes(w.getnframes()))
+        if w.getnchannels() == 1:
+            stereo = array.array("h", bytes(len(samples) * 4))
+            stereo[0::2] = samples
+            stereo[1::2] = samples
+            samples = stereo
+    return samples
+
+
+def _samples(data):
+    samples = array.array("h", data[:len(data) // 2 * 2])
+    if sys.byteorder != "little":
+        samples.byteswap()
+    return samples
+
+
+class SoundOutput:
+    """What SDL's disk driver wrote. A cue is found by its own samples, so each
+    one is told apart from the others. SDL's channel conversion goes through
+    floating point and may take one off a sample's magnitude: samples are
+    compared with a small tolerance, and found through their high bytes."""
+
+    TOLERANCE = 2
+    ANCHOR = 32  # samples
+
+    def __init__(self, path):
+        self.path = Path(path)
+
+    def size(self):
+        try:
+            return self.path.stat().st_size
+        except FileNotFoundError:
+            return 0
+
+    def data(self):
+        return self.path.read_bytes() if self.path.exists() else b""
+
+    def find(self, cue_path, data=None):
+        """Every start of the cue in the output, with how much of it was played."""
+        output = _samples(self.data() if data is None else data)
+        cue = cue_samples(cue_path)
+        anchor = self._anchor(cue)
+        pattern = _high_bytes(cue[anchor:anchor + self.ANCHOR])
+        high = _high_bytes(output)
+        cues = []
+        position = high.find(pattern)
+        while position >= 0:
+            start = position - anchor
+            if start >= 0 and start % 2 == 0 and self._close(output, start, cue, anchor + self.ANCHOR):
+                matched = self._matched(output, start, cue)
+                cues.append(Cue(start / 2 / AUDIO_RATE, (start + matched) / 2 / AUDIO_RATE, matched == len(cue)))
+                position = high.find(pattern, start + max(matched, anchor + self.ANCHOR))
+            else:
+                position = high.find(pattern, position + 1)
+        return cues
+
+    @classmethod
+    def _anchor(cls, cue):
+        """The first run of clearly audible samples whose high byte a conversion
+        error of one cannot change."""
+        for i in range(0, len(cue) - cls.ANCHOR, 2):
+            if all(abs(v) > 512 and 2 <= (v & 0xFF) <= 253 for v in cue[i:i + cls.ANCHOR]):
+                return i
+        raise ValueError("cue without an audible stretch")
+
+    @classmethod
+    def _close(cls, output, start, cue, count):
+        return len(output) >= start + count and all(
+            abs(output[start + i] - cue[i]) <= cls.TOLERANCE for i in range(count))
+
+    @classmethod
+    def _matched(cls, output, start, cue):
+        """How many of the cue's samples the output follows from `start`, in whole frames."""
+        count = min(len(cue), len(output) - start)
+        for i in range(count):
+            if abs(output[start + i] - cue[i]) > cls.TOLERANCE:
+                return i - i % 2
+        return count
+
+    def stretches(self, data=None, level=256, gap=0.05):
+        """Non-silent stretches as (start, end) seconds, joining gaps shorter than `gap`."""
+        samples = _samples(self.data() if data is None else data)
+        block = AUDIO_RATE // 100 * 2  # 10 ms of stereo samples
+        result = []
+        for first in range(0, len(samples), block):
+            chunk = samples[first:first + block]
+            if max(chunk) <= level and -min(chunk) <= level:
+                continue
+            t = first / 2 / AUDIO_RATE
+            end = t + len(chunk) / 2 / AUDIO_RATE
+            if result and t - result[-1][1] <= gap:
+                result[-1][1] = end
+            else:
+                result.append([t, end])
+        return [tuple(s) for s in result]
+
+
+def _high_bytes(samples):
+    data = samples.tobytes()
+    return data[1::2] if sys.byteorder == "little" else data[0::2]
+
+
+# --- Windows ------------------------------------------------------------------
+
+@dataclass
+class Window:
+    id: str
+    name: str
+    x: int
+    y: int
+    width: int
+    height: int
+    viewable: bool
+
+    def __contains__(self, point):
+        return self.x <= point[0] < self.x + self.width and self.y <= point[1] < self.y + self.height
+
+
+class XServer:
+    """Xvfb on the first display number nobody holds, from :90 upward."""
+
+    def __init__(self, log_path):
+        self.process = None
+        for number in range(FIRST_DISPLAY, LAST_DISPLAY):
+            if Path(f"/tmp/.X{number}-lock").exists() or Path(f"/tmp/.X11-unix/X{number}").exists():
+                continue
+            self.display = f":{number}"
+            with open(log_path, "ab") as log:
+                self.process = _start(["Xvfb", self.display, "-screen", "0",
+                                       f"{SCREEN_SIZE[0]}x{SCREEN_SIZE[1]}x24", "-nolisten", "tcp", "-noreset"],
+                                      stdout=subprocess.DEVNULL, stderr=log)
+            if self._came_up():
+                return
+            _stop(self.process)  # another server took the number meanwhile
+        raise RuntimeError("no free X display number")
+
+    def _came_up(self):
+        deadline = time.monotonic() + TIMEOUT
+        while self.process.poll() is None and time.monotonic() < deadline:
+            probe = subprocess.run(["xwininfo", "-root"], env=self.env(), capture_output=True)
+            if probe.returncode == 0:
+                return True
+            time.sleep(POLL_INTERVAL)
+        return False
+
+    def env(self, **extra):
+        env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "SDL_", "WAYLAND"))}
+        env["DISPLAY"] = self.display
+        env.pop("XAUTHORITY", None)
+        env.update(extra)
+        return env
+
+    def stop(self):
+        if self.process:
+            _stop(self.process)
+
+
+class GameTestCase(unittest.TestCase):
+    """One X server and one copy of the game per test."""
+
+    def setUp(self):
+        self.tmp = Path(tempfile.mkdtemp(prefix="talvor4-e2e-")).resolve()
+        self.addCleanup(shutil.rmtree, self.tmp, ignore_errors=True)
+        self.server = XServer(self.tmp / "xvfb.log")
+        self.addCleanup(self.server.stop)
+        self.x("xsetroot", "-solid", "#%02x%02x%02x" % ROOT_COLOUR)
+        self.game = None
+        self.sound = None
+        self.origin = None
+
+    # Processes and X tools
+
+    def x(self, *command, check=True):
+        result = subprocess.run(command, env=self.server.env(), capture_output=True, timeout=TIMEOUT)
+        if check and result.returncode != 0:
+            raise AssertionError(f"{command[0]} failed: {result.stderr.decode(errors='replace').strip()}")
+        return result.stdout.decode(errors="replace")
+
+    def spawn(self, command, **extra_env):
+        log = open(self.tmp / f"{Path(command[0]).name}.log", "ab")
+        self.addCleanup(log.close)
+        process = _start(command, env=self.server.env(**extra_env), stdout=log, stderr=log, cwd=self.tmp)
+        self.addCleanup(_stop, process)
+        return process
+
+    def launch(self, audio=(), missing_images=(), record_sound=False):
+        """Starts the game from a copy of its layout: `audio` names the sounds to
+        keep (all of them for "all"), `missing_images` the pictures to leave out.
+        With record_sound the device is SDL's disk driver, else a silent one."""
+        source = Path(GAME_EXECUTABLE).resolve().parent
+        self.layout = self.tmp / "game"
+        (self.layout / "images").mkdir(parents=True)
+        shutil.copy2(GAME_EXECUTABLE, self.layout / "talvor4")
+        for picture in (source / "images").iterdir():
+            if picture.name not in missing_images:
+                shutil.copy2(picture, self.layout / "images" / picture.name)
+        if audio:
+            (self.layout / "audio").mkdir()
+            for cue in (source / "audio").iterdir():
+                if audio == "all" or cue.name in audio:
+                    shutil.copy2(cue, self.layout / "audio" / cue.name)
+        runtime = self.tmp / "runtime"
+        runtime.mkdir(mode=0o700)
+        env = {"XDG_RUNTIME_DIR": str(runtime), "SDL_AUDIODRIVER": "dummy"}
+        if record_sound:
+            self.sound = SoundOutput(self.tmp / "sound.raw")
+            env.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=str(self.sound.path))
+        self.game = self.spawn([str(self.layout / "talvor4")], **env)
+
+    def asset(self, folder, name):
+        return self.layout / folder / name
+
+    def toplevels(self):
+        windows = []
+        for line in self.x("xwininfo", "-root", "-children").splitlines():
+            match = re.match(r"\s+(0x[0-9a-f]+) ", line)
+            if not match:
+                continue
+            info = self.x("xwininfo", "-id", match.group(1), check=False)
+            if not info:
+                continue  # gone meanwhile
+            field = lambda label: re.search(label + r":\s+(-?\d+)", info).group(1)
+            name = re.search(r'Window id: 0x[0-9a-f]+ (?:"(.*)"|\(has no name\))', info).group(1) or ""
+            windows.append(Window(match.group(1), name, int(field("Absolute upper-left X")),
+                                  int(field("Absolute upper-left Y")), int(field("Width")), int(field("Height")),
+                                  "Map State: IsViewable" in info))
+        return windows
+
+    def viewable(self, name=None, size=None):
+        return [w for w in self.toplevels() if w.viewable and (name is None or w.name == name)
+                and (size is None or (w.width, w.height) == size)]
+
+    def wait_window(self, what, name=None, size=None, timeout=TIMEOUT):
+        return wait_for(lambda: next(iter(self.viewable(name, size)), None), what, timeout)
+
+    def wait_gone(self, window, what):
+        wait_for(lambda: all(w.id != window.id for w in self.viewable()), what)
+
+    def wait_main_window(self, timeout=TIMEOUT):
+        main = self.wait_window("the main window", MAIN_TITLE, MAIN_SIZE, timeout)
+        self.origin = (main.x, main.y)
+        return main
+
+    # Screenshots, in window coordinates where noted
+
+    def screenshot(self):
+        return read_ppm(subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                                       env=self.server.env(), capture_output=True, check=True,
+                                       timeout=TIMEOUT).stdout)
+
+    def window_area(self, shot, rect):
+        x, y, w, h = rect
+        return shot.crop(self.origin[0] + x, self.origin[1] + y, w, h)
+
+    def screen_point(self, wx, wy):
+        return self.origin[0] + wx, self.origin[1] + wy
+
+    @staticmethod
+    def cell_point(col, row):
+        """The window pixel in the middle of the pointer's range for a cell (1-based)."""
+        return CELL_PITCH * col + 102, CELL_PITCH * row + 102
+
+    def pawn_pictures(self):
+        if not hasattr(self, "_pawns"):
+            self._pawns = {kind: read_bmp(self.asset("images", name)) for kind, name in PAWN_FILES.items()}
+        return self._pawns
+
+    def pawn_at(self, shot, col, row):
+        """The kind of pawn drawn on a cell, from the middle of its disc, or None."""
+        for kind, picture in self.pawn_pictures().items():
+            size = 7
+            cx, cy = picture.width // 2 - size // 2, picture.height // 2 - size // 2
+            corner = CELL_PITCH * col + PAWN_PICTURE_OFFSET, CELL_PITCH * row + PAWN_PICTURE_OFFSET
+            seen = self.window_area(shot, (corner[0] + cx, corner[1] + cy, size, size))
+            if seen.rgb == picture.crop(cx, cy, size, size).rgb:
+                return kind
+        return None
+
+    def board_pawns(self, shot=None):
+        shot = shot or self.screenshot()
+        found = {}
+        for col in range(1, COLUMNS + 1):
+            for row in range(1, ROWS + 1):
+                kind = self.pawn_at(shot, col, row)
+                if kind:
+                    found[(col, row)] = kind
+        return found
+
+    def wait_equal(self, getter, expected, what, timeout=TIMEOUT):
+        """Polls getter() until it gives `expected`; on timeout fails showing the last value."""
+        seen = None
+
+        def matches():
+            nonlocal seen
+            seen = getter()
+            return seen == expected
+        try:
+            wait_for(matches, what, timeout)
+        except AssertionError:
+            self.assertEqual(seen, expected, f"waiting for {what}")
+
+    def wait_board(self, expected, what):
+        """Waits until exactly the expected pawns, {(col, row): kind}, are on the board."""
+        self.wait_equal(self.board_pawns, expected, what)
+
+    def magnet_shown(self, shot, side):
+        """Whether the screenshot shows that magnet's picture (its opaque pixels)."""
+        picture = read_bmp(self.asset("images", MAGNET_FILES[side]))
+        seen = self.window_area(shot, MAGNET_RECTS[side])
+        opaque = same = 0
+        for i in range(0, len(picture.rgb), 3 * 7):
+            if tuple(picture.rgb[i:i + 3]) != MAGENTA:
+                opaque += 1
+                same += picture.rgb[i:i + 3] == seen.rgb[i:i + 3]
+        return opaque > 0 and same > 0.9 * opaque
+
+    def shown_magnets(self, shot):
+        return [side for side in MAGNET_RECTS if self.magnet_shown(shot, side)]
+
+    # Input
+
+    def move_to(self, wx, wy):
+        self.x("xdotool", "mousemove", *map(str, self.screen_point(wx, wy)))
+
+    def click_at(self, wx, wy):
+        self.move_to(wx, wy)
+        self.x("xdotool", "click", "1")
+
+    def drop(self, col, row=1):
+        """Moves the pointer over a cell and clicks."""
+        self.click_at(*self.cell_point(col, row))
+
+    def keys(self, *names):
+        self.x("xdotool", "key", "--delay", "60", *names)
+
+    def menu(self, *path):
+        """Opens the context menu at the pointer and walks it: an int is that many
+        Down presses, a string a key (Right opens a submenu)."""
+        before = {w.id for w in self.viewable()}
+        self.x("xdotool", "click", "3")
+        popup = self.wait_window_not_in(before, "the context menu")
+        for step in path:
+            if isinstance(step, int):
+                self.keys(*["Down"] * step)
+            elif step == "Right":
+                shown = {w.id for w in self.viewable()}
+                self.keys("Right")
+                self.wait_window_not_in(shown, "the submenu")
+            else:
+                self.keys(step)
+        self.wait_gone(popup, "the menu to close")
+
+    def wait_window_not_in(self, known, what, timeout=TIMEOUT):
+        return wait_for(lambda: next((w for w in self.viewable() if w.id not in known), None), what, timeout)
+
+    def choose_file(self, menu_position, path):
+        """Runs a file dialog from the menu and names a file in it."""
+        main = self.viewable(MAIN_TITLE)[0]
+        before = {w.id for w in self.viewable()}
+        self.menu(menu_position, "Return")
+        dialog = wait_for(lambda: next((w for w in self.viewable() if w.id not in before and w.width > 300), None),
+                          "the file dialog")
+        self.keys("ctrl+a")  # the dialog offers the last name chosen in it
+        self.x("xdotool", "type", "--delay", "20", str(path))
+        self.keys("Return")
+        self.wait_gone(dialog, "the file dialog to close")
+        return main
+
+    def wait_box(self):
+        return self.wait_window("a message box captioned Talvor4", BOX_CAPTION)
+
+    def assert_box_text(self, box, expected):
+        """Selects the box's message by a triple click on its first line and reads
+        it back from the X primary selection."""
+        shot = self.screenshot().crop(box.x, box.y, box.width, box.height)
+        x, y = next(((x, y) for y in range(shot.height) for x in range(shot.width) if _is_ink(shot.pixel(x, y))),
+                    (None, None))
+        self.assertIsNotNone(x, "no text in the message box")
+        self.x("xdotool", "mousemove", str(box.x + x + 2), str(box.y + y + 4),
+               "click", "--repeat", "3", "--delay", "80", "1")
+        self.wait_equal(lambda: self.x("xclip", "-o", "-selection", "primary", check=False), expected,
+                        "the box's text in the selection", timeout=5)
+
+    def close_box(self, box):
+        self.keys("Return")
+        self.wait_gone(box, "the message box to close")
+
+    def has_stop_icon(self, box):
+        left = self.screenshot().crop(box.x, box.y, min(80, box.width), box.height)
+        reds = sum(1 for i in range(0, len(left.rgb), 3)
+                   if left.rgb[i] > 180 and left.rgb[i + 1] < 90 and left.rgb[i + 2] < 90)
+        return reds > 50
+
+
+def main():
+    global GAME_EXECUTABLE
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--game", required=True, help="the built game, with images/ and audio/ beside it")
+    args, rest = parser.parse_known_args()
+    GAME_EXECUTABLE = args.game
+    signal.signal(signal.SIGTERM, _terminate)
+    unittest.main(module="__main__", argv=[sys.argv[0]] + rest, verbosity=2)
