@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ ninja-build pkgconf
-  qt6-base-dev qt6-qpa-plugins libsdl2-dev libjpeg-dev
+  qt6-base-dev qt6-qpa-plugins libsdl2-dev libjpeg-dev libxcb1-dev
   # run: a metric-compatible Arial
   fonts-liberation
   # tests and benchmarks
