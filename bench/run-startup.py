@@ -1,0 +1,314 @@
+#!/usr/bin/env python3
+"""Start-up time, resident memory and idle cost of the real game, on an Xvfb display of its own.
+
+Usage: run-startup.py [GAME_FOLDER]   (the build folder holding talvor4 and its images/, default build)
+
+  * start-up: the game is copied with its images but without its audio folder, so no
+    start-up sound holds it up; timed from exec to the map of the main window
+    ("FrmTalvor4", 764 x 693), median of 5 runs;
+  * memory: VmRSS after 5 s idle;
+  * idle: CPU time and wake-ups (context switches of every thread) over the next 10 s,
+    with the tornado off and the pointer away from the window;
+  * the same idle figures once more for the full layout with its sounds, SDL playing into
+    its "dummy" driver as a machine with a sound card would: its audio thread shows there.
+"""
+
+import ctypes
+import ctypes.util
+import os
+import select
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+WINDOW_NAME = b"FrmTalvor4"
+WINDOW_SIZE = (764, 693)
+STARTUP_RUNS = 5
+SETTLE_SECONDS = 5.0
+IDLE_SECONDS = 10.0
+MAP_TIMEOUT_SECONDS = 60.0
+SCREEN = "1280x1024x24"
+FIRST_DISPLAY = 150  # well away from the numbers people usually pick by hand
+
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+# Who runs each thread, by the name the thread gives itself.
+THREAD_OWNERS = {
+    "talvor4": "the game's own thread (events, timers, drawing)",
+    "QXcbEventQueue": "Qt: reads the X connection",
+    "QDBusConnection": "Qt: D-Bus",
+    "Thread (pooled)": "Qt: thread pool (file dialogs), ends after 30 s unused",
+    "QFileInfoGather": "Qt: a file dialog's folder watcher",
+    "SDLAudioP2": "SDL: audio device thread",
+}
+
+# Just enough of Xlib to wait for a window to be mapped.
+MAP_NOTIFY = 19
+SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+
+
+class XMapEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("event", ctypes.c_ulong),
+        ("window", ctypes.c_ulong),
+        ("override_redirect", ctypes.c_int),
+    ]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("xmap", XMapEvent), ("pad", ctypes.c_long * 24)]
+
+
+def load_xlib():
+    xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    xlib.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+    xlib.XConnectionNumber.argtypes = [ctypes.c_void_p]
+    xlib.XPending.argtypes = [ctypes.c_void_p]
+    xlib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
+    xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xlib.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_void_p)]
+    xlib.XFree.argtypes = [ctypes.c_void_p]
+    xlib.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong)] + [
+        ctypes.POINTER(ctypes.c_int)
+    ] * 2 + [ctypes.POINTER(ctypes.c_uint)] * 4
+    xlib.XWarpPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong] + [ctypes.c_int] * 2 + [
+        ctypes.c_uint
+    ] * 2 + [ctypes.c_int] * 2
+    return xlib
+
+
+class Display:
+    """A private Xvfb server and a connection that hears of every top-level window mapped."""
+
+    def __init__(self, xlib):
+        self.xlib = xlib
+        self.server = None
+        for number in range(FIRST_DISPLAY, FIRST_DISPLAY + 50):
+            if Path(f"/tmp/.X{number}-lock").exists() or Path(f"/tmp/.X11-unix/X{number}").exists():
+                continue
+            server = subprocess.Popen(
+                ["Xvfb", f":{number}", "-screen", "0", SCREEN, "-nolisten", "tcp"],
+                stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL,
+            )
+            connection = self._connect(number, server)
+            if connection:
+                self.server, self.number, self.connection = server, number, connection
+                break
+            self._stop(server)
+        if not self.server:
+            sys.exit("run-startup: could not start Xvfb")
+        self.name = f":{self.number}"
+        self.root = xlib.XDefaultRootWindow(self.connection)
+        xlib.XSelectInput(self.connection, self.root, SUBSTRUCTURE_NOTIFY_MASK)
+        # The pointer rests in the corner, away from the window, so the game sees no moves.
+        xlib.XWarpPointer(self.connection, 0, self.root, 0, 0, 0, 0, 0, 0)
+        xlib.XFlush(self.connection)
+
+    def _connect(self, number, server):
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline and server.poll() is None:
+            connection = self.xlib.XOpenDisplay(f":{number}".encode())
+            if connection:
+                return connection
+            time.sleep(0.02)
+        return None
+
+    @staticmethod
+    def _stop(server):
+        if server.poll() is None:
+            server.terminate()
+        server.wait()
+
+    def close(self):
+        self.xlib.XCloseDisplay(self.connection)
+        self._stop(self.server)
+
+    def drain(self):
+        event = XEvent()
+        while self.xlib.XPending(self.connection):
+            self.xlib.XNextEvent(self.connection, ctypes.byref(event))
+
+    def is_main_window(self, window):
+        name = ctypes.c_void_p()
+        if not self.xlib.XFetchName(self.connection, window, ctypes.byref(name)) or not name.value:
+            return False
+        title = ctypes.string_at(name.value)
+        self.xlib.XFree(name)
+        root = ctypes.c_ulong()
+        x, y = ctypes.c_int(), ctypes.c_int()
+        width, height, border, depth = (ctypes.c_uint() for _ in range(4))
+        self.xlib.XGetGeometry(self.connection, window, ctypes.byref(root), ctypes.byref(x), ctypes.byref(y),
+                               ctypes.byref(width), ctypes.byref(height), ctypes.byref(border), ctypes.byref(depth))
+        return title == WINDOW_NAME and (width.value, height.value) == WINDOW_SIZE
+
+    def wait_for_main_window(self, game):
+        """Seconds on the monotonic clock at which the main window was mapped."""
+        event = XEvent()
+        fd = self.xlib.XConnectionNumber(self.connection)
+        deadline = time.monotonic() + MAP_TIMEOUT_SECONDS
+        while time.monotonic() < deadline:
+            while self.xlib.XPending(self.connection):
+                self.xlib.XNextEvent(self.connection, ctypes.byref(event))
+                if event.type == MAP_NOTIFY and self.is_main_window(event.xmap.window):
+                    return time.monotonic()
+            if game.poll() is not None:
+                sys.exit(f"run-startup: the game ended (status {game.returncode}) before showing its window")
+            select.select([fd], [], [], 0.05)
+        sys.exit("run-startup: the main window did not appear")
+
+
+def start_game(folder, display, extra_env=None):
+    env = dict(os.environ, DISPLAY=display.name)
+    env.pop("QT_QPA_PLATFORM", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    env.update(extra_env or {})
+    display.drain()
+    started = time.monotonic()
+    game = subprocess.Popen([str(folder / "talvor4")], cwd=folder, env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return game, started
+
+
+def stop_game(game):
+    if game.poll() is None:
+        game.send_signal(signal.SIGTERM)
+    try:
+        game.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        game.kill()
+        game.wait()
+
+
+def read_status(path):
+    fields = {}
+    with open(path) as status:
+        for line in status:
+            key, _, value = line.partition(":")
+            fields[key] = value.split()
+    return fields
+
+
+def cpu_ticks(stat_path):
+    # utime and stime, fields 14 and 15; the name in parentheses may hold spaces.
+    with open(stat_path) as stat:
+        after_name = stat.read().rsplit(")", 1)[1].split()
+    return int(after_name[11]) + int(after_name[12])
+
+
+def thread_snapshot(pid):
+    """Per thread: name, wake-ups (context switches) and time on the CPU in ns."""
+    threads = {}
+    for task in Path(f"/proc/{pid}/task").iterdir():
+        try:
+            status = read_status(task / "status")
+            wakeups = int(status["voluntary_ctxt_switches"][0]) + int(status["nonvoluntary_ctxt_switches"][0])
+            run_ns = int((task / "schedstat").read_text().split()[0])
+            threads[task.name] = ((task / "comm").read_text().strip(), wakeups, run_ns)
+        except (FileNotFoundError, ProcessLookupError):
+            continue  # the thread ended while being read
+    return threads
+
+
+def measure_idle(game, started, display, label):
+    mapped = display.wait_for_main_window(game)
+    time.sleep(SETTLE_SECONDS)
+    status = read_status(f"/proc/{game.pid}/status")
+    rss_kib, peak_kib = int(status["VmRSS"][0]), int(status["VmHWM"][0])
+    ticks_before = cpu_ticks(f"/proc/{game.pid}/stat")
+    before = thread_snapshot(game.pid)
+    time.sleep(IDLE_SECONDS)
+    ticks_after = cpu_ticks(f"/proc/{game.pid}/stat")
+    after = thread_snapshot(game.pid)
+
+    print(f"{label}")
+    print(f"  start-up (this run)   {(mapped - started) * 1000:8.1f} ms")
+    print(f"  resident memory       {rss_kib / 1024:8.1f} MiB after {SETTLE_SECONDS:.0f} s idle"
+          f" (peak {peak_kib / 1024:.1f} MiB)")
+    cpu_ms = (ticks_after - ticks_before) * 1000 / CLOCK_TICKS
+    run_ms = 0.0
+    total_wakeups = 0
+    own_wakeups = 0
+    lines = []
+    for tid in sorted(set(before) | set(after), key=int):
+        name, wakeups_before, run_before = before.get(tid, (after.get(tid, ("?",))[0], 0, 0))
+        if tid not in after:
+            lines.append(f"    {name:<16} (thread {tid}) ended during the interval")
+            continue
+        _, wakeups_after, run_after = after[tid]
+        wakeups = wakeups_after - wakeups_before
+        thread_ms = (run_after - run_before) / 1e6
+        total_wakeups += wakeups
+        if tid == str(game.pid):
+            own_wakeups = wakeups
+        run_ms += thread_ms
+        born = "" if tid in before else "  (started during the interval)"
+        owner = THREAD_OWNERS.get(name, "")
+        lines.append(f"    {name:<16} {wakeups:6d} wake-ups {thread_ms:8.2f} ms CPU  {owner}{born}")
+    print(f"  CPU in {IDLE_SECONDS:.0f} s idle        {cpu_ms:8.1f} ms (utime+stime, {1000 / CLOCK_TICKS:.0f} ms steps);"
+          f" {run_ms:.2f} ms on the scheduler's clock")
+    print(f"  wake-ups in {IDLE_SECONDS:.0f} s idle   {own_wakeups:8d} of the game's own thread,"
+          f" {total_wakeups} of all threads:")
+    print("\n".join(lines))
+
+
+def main():
+    game_folder = Path(sys.argv[1] if len(sys.argv) > 1 else "build").resolve()
+    if not (game_folder / "talvor4").is_file() or not (game_folder / "images").is_dir():
+        sys.exit(f"run-startup: no talvor4 with its images in {game_folder}")
+
+    xlib = load_xlib()
+    display = Display(xlib)
+    try:
+        with tempfile.TemporaryDirectory(prefix="talvor4-startup-") as temp:
+            silent = Path(temp)
+            shutil.copy2(game_folder / "talvor4", silent / "talvor4")
+            shutil.copytree(game_folder / "images", silent / "images")
+
+            print(f"Start-up of the real game on Xvfb {display.name} ({SCREEN}), no audio folder")
+            samples = []
+            for run in range(STARTUP_RUNS):
+                game, started = start_game(silent, display)
+                try:
+                    samples.append((display.wait_for_main_window(game) - started) * 1000)
+                finally:
+                    stop_game(game)
+            runs = ", ".join(f"{sample:.1f}" for sample in samples)
+            print(f"  exec to main window mapped: median {statistics.median(samples):.1f} ms"
+                  f" (runs: {runs} ms)")
+            print()
+
+            game, started = start_game(silent, display)
+            try:
+                measure_idle(game, started, display, "Idle, no audio folder (the start-up sound skipped)")
+            finally:
+                stop_game(game)
+        print()
+
+        if (game_folder / "audio").is_dir():
+            game, started = start_game(game_folder, display, {"SDL_AUDIODRIVER": "dummy"})
+            try:
+                measure_idle(game, started, display,
+                             "Idle with the sounds, SDL on its dummy driver (start-up includes the start-up sound)")
+            finally:
+                stop_game(game)
+    finally:
+        display.close()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and the game, runs every benchmark and the start-up
+# measurement, and prints the figures beside their budgets. Budgets are shown,
+# never enforced: the script fails only when something cannot be built or run.
+# Usage: tools/bench.sh [build folder]   (default: build)
+# The raw results stay in <build folder>/bench-results.
+set -euo pipefail
+
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(realpath -m "${1:-$repo/build}")"
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+fi
+cmake --build "$build" --target bench talvor4 -j2
+
+results="$build/bench-results"
+mkdir -p "$results"
+
+# Runs one benchmark binary; its table goes to a log, its figures to JSON.
+run_bench() {
+  local name="$1" binary="$2"
+  shift 2
+  echo "running $name ..." >&2
+  "$binary" --benchmark_out="$results/$name.json" --benchmark_out_format=json "$@" \
+    >"$results/$name.txt" 2>&1
+}
+
+# The quick ones are repeated and summed up by their median; the window's own
+# benchmarks already report the median and spread of single moves.
+run_bench rules "$build/bench/bench_rules" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+run_bench sound "$build/bench/bench_sound" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+run_bench window "$build/bench_window"
+
+echo "running the start-up measurement (about a minute) ..." >&2
+python3 "$repo/bench/run-startup.py" "$build" >"$results/startup.txt"
+
+python3 - "$results" <<'EOF'
+import json
+import re
+import sys
+from pathlib import Path
+
+results = Path(sys.argv[1])
+STANDARD = {
+    "name", "family_index", "per_family_instance_index", "run_name", "run_type", "repetitions",
+    "repetition_index", "threads", "iterations", "real_time", "cpu_time", "time_unit",
+    "aggregate_name", "aggregate_unit", "error_occurred", "error_message", "label",
+}
+
+
+def short(run_name):
+    """The run's name without the run settings Google Benchmark appends to it."""
+    return re.sub(r"/(manual_time|min_time:[^/]*|iterations:[^/]*)", "", run_name)
+
+
+def runs(name):
+    """The runs to show: the median of repeated runs, else the single run."""
+    data = json.loads((results / f"{name}.json").read_text())
+    shown = {}
+    for run in data["benchmarks"]:
+        if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
+            continue
+        shown[short(run["run_name"])] = run
+    return shown
+
+
+def fmt(value):
+    return f"{value:.4g}" if abs(value) < 1e4 else f"{value:.0f}"
+
+
+def table(title, name):
+    print(title)
+    for run_name, run in runs(name).items():
+        if run.get("error_occurred"):
+            print(f"  {run_name:<44} ERROR: {run.get('error_message')}")
+            continue
+        counters = "  ".join(f"{key}={fmt(value)}" for key, value in run.items() if key not in STANDARD)
+        kind = f"median of {run['repetitions']}" if run.get("run_type") == "aggregate" else f"{run['iterations']} iterations"
+        print(f"  {run_name:<44} {fmt(run['real_time']):>8} {run['time_unit']:<2} wall"
+              f" {fmt(run['cpu_time']):>8} {run['time_unit']:<2} CPU  ({kind})  {counters}")
+    print()
+
+
+def figure(name, run_name, key=None):
+    run = runs(name).get(run_name)
+    if run is None or run.get("error_occurred"):
+        return None
+    return run[key] if key else run["real_time"]
+
+
+def budget(label, value, limit, unit):
+    if value is None:
+        print(f"  {label:<48} not measured")
+        return
+    verdict = "within budget" if value <= limit else "OVER BUDGET"
+    print(f"  {label:<48} {value:9.3f} {unit:<3} (budget {limit} {unit})  {verdict}")
+
+
+table("Rules (bench_rules)", "rules")
+table("Sound (bench_sound)", "sound")
+table("Window, offscreen (bench_window)", "window")
+print((results / "startup.txt").read_text())
+
+print("Budgets")
+budget("scan of the 25 lines, full board, warning off", figure("rules", "ScanAllLinesFullBoard/warning_off"), 10, "us")
+budget("whole outcome check, full board (draw)", figure("rules", "CheckEndOfGameFullBoardDraw"), 10, "us")
+budget("whole outcome check, four on the last line", figure("rules", "CheckEndOfGameFourOnLastLine"), 10, "us")
+budget("pointer move across columns, median",
+       figure("window", "PointerMoveAcrossColumns/handler_and_mask", "median_us"), 1000, "us")
+budget("  the same with painting, median",
+       figure("window", "PointerMoveAcrossColumns/with_painting", "median_us"), 1000, "us")
+budget("drop of six rows, median overrun of 300 ms",
+       figure("window", "DropSixRows", "overrun_median_ms"), 10, "ms")
+budget("  worst overrun", figure("window", "DropSixRows", "overrun_max_ms"), 10, "ms")
+sound = [figure("sound", f"PlayWaveWithoutWaiting/{args}") for args in ("22050/1", "44100/2")]
+budget("starting a cue (worst of the two formats)", max(sound) if None not in sound else None, 2000, "us")
+print(f"\nRaw results: {results}")
+EOF
