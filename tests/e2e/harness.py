@@ -32,6 +32,7 @@ MAIN_TITLE = "FrmTalvor4"
 MAIN_SIZE = (764, 693)
 SPLASH_SIZE = (491, 625)
 BOX_CAPTION = "Talvor4"
+MIN_BOX_HEIGHT = 60
 
 # Window layout of the game, in pixels of its client area.
 BOARD_RECT = (134, 134, 496, 425)
@@ -560,7 +561,9 @@ class GameTestCase(unittest.TestCase):
         return main
 
     def wait_box(self):
-        return self.wait_window("a message box captioned Talvor4", BOX_CAPTION)
+        # The file dialogs' suggestion lists bear the same caption, but are one line high.
+        return wait_for(lambda: next((w for w in self.viewable(BOX_CAPTION) if w.height >= MIN_BOX_HEIGHT), None),
+                        "a message box captioned Talvor4")
 
     def assert_box_text(self, box, expected):
         """Selects the box's message by a triple click on its first line and reads

@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Saving and loading a game through the real file dialogs."""
+
+import harness
+from harness import (BOARD_RECT, COLUMNS, MAIN_TITLE, MENU_LOAD, MENU_RESTART, MENU_SAVE, RED_COUNTER_RECT, ROWS,
+                     YELLOW_COUNTER_RECT)
+
+# After a new game: red in column 4, yellow on top of it, red in column 5.
+MOVES = [(4, 6, "red"), (4, 5, "yellow"), (5, 6, "red")]
+BOARD_AFTER_MOVES = {(col, row): kind for col, row, kind in MOVES}
+GAME_AREAS = (BOARD_RECT, RED_COUNTER_RECT, YELLOW_COUNTER_RECT)
+
+
+def expected_file():
+    """The saved game: next kind, columns, rows, then every cell column by column, top row first."""
+    cells = {(col - 1, row - 1): {"red": "1", "yellow": "2"}[kind] for (col, row), kind in BOARD_AFTER_MOVES.items()}
+    lines = ["2", str(COLUMNS), str(ROWS)]
+    lines += [cells.get((col, row), "0") for col in range(COLUMNS) for row in range(ROWS)]
+    return "".join(line + "\r\n" for line in lines).encode("ascii")
+
+
+class SaveAndLoad(harness.GameTestCase):
+
+    def setUp(self):
+        super().setUp()
+        self.launch()
+        self.wait_main_window()
+        self.saves = self.tmp / "parties"
+        self.saves.mkdir()
+        self.move_to(*self.cell_point(4, 1))
+        self.menu(MENU_RESTART, "Return")  # every cell written, so the file has no empty lines
+        board = {}
+        for col, row, kind in MOVES:
+            self.drop(col)
+            board[(col, row)] = kind
+            self.wait_board(board, f"{kind} to land on ({col}, {row})")
+
+    def test_saved_game_loads_back_after_a_new_game(self):
+        saved = self.saves / "partie.txt"
+        self.choose_file(MENU_SAVE, saved)
+        harness.wait_for(saved.exists, "the saved game")
+        self.assertEqual(saved.read_bytes(), expected_file())
+
+        self.menu(MENU_RESTART, "Return")
+        self.wait_board({}, "the new game's empty board")
+        self.choose_file(MENU_LOAD, saved)
+        self.wait_board(BOARD_AFTER_MOVES, "the loaded pawns")
+
+        # Fails: the open dialog's list of suggested names (the file typed
+        # exists, so it is suggested) stays on the screen after the dialog has
+        # closed, over the board. It holds the pointer: the next click only
+        # closes it and drops nothing, and the pointer moves meanwhile are lost,
+        # so the click after that drops in the column the menu was opened over.
+        self.assertEqual([w.name for w in self.viewable()], [MAIN_TITLE], "a window left over by the open dialog")
+        # Yellow was to play when the game was saved.
+        self.drop(1)
+        self.wait_board({**BOARD_AFTER_MOVES, (1, 6): "yellow"}, "yellow's pawn after the load")
+
+    def game_areas(self):
+        shot = self.screenshot()
+        return [self.window_area(shot, area) for area in GAME_AREAS]
+
+    def test_loading_a_missing_file_leaves_the_game_as_it_was(self):
+        before = self.game_areas()
+        self.choose_file(MENU_LOAD, self.saves / "absente.txt")
+        box = self.wait_box()
+        self.assertTrue(self.has_stop_icon(box))
+        self.assert_box_text(box, "Fichier introuvable.")
+        self.close_box(box)
+        self.wait_equal(self.game_areas, before, "the board and counters as they were")
+        self.drop(2)
+        self.wait_board({**BOARD_AFTER_MOVES, (2, 6): "yellow"}, "yellow's next pawn")
+
+
+if __name__ == "__main__":
+    harness.main()
