@@ -41,9 +41,9 @@ CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 THREAD_OWNERS = {
     "talvor4": "the game's own thread (events, timers, drawing)",
     "QXcbEventQueue": "Qt: reads the X connection",
-    "QDBusConnection": "Qt: D-Bus",
-    "Thread (pooled)": "Qt: thread pool (file dialogs), ends after 30 s unused",
-    "QFileInfoGather": "Qt: a file dialog's folder watcher",
+    "QDBusConnection": "Qt: D-Bus, for the accessibility bridge",
+    "Thread (pooled)": "Qt: helpers for drawing large pictures, end after 30 s unused",
+    "QFileInfoGather": "Qt: file information for a file dialog (both are built at start)",
     "SDLAudioP2": "SDL: audio device thread",
 }
 
