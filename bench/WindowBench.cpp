@@ -99,7 +99,7 @@ double Seconds(Clock::duration duration)
     return std::chrono::duration<double>(duration).count();
 }
 
-// Median and 99th percentile of the samples, in the given unit per second.
+// Median, 99th percentile and worst of the samples, in the given unit per second.
 void ReportSpread(benchmark::State& state, std::vector<double> seconds, double unitsPerSecond,
                   const std::string& unit)
 {
