@@ -6,34 +6,37 @@
 
 namespace {
 
-QString RunFileDialog(QFileDialog& dialog)
+// Default dialogs: no filter, no default suffix, no title of our own. Saving
+// replaces a file without asking; opening takes any name, even a missing file,
+// which the load then reports.
+std::unique_ptr<QFileDialog> MakeFileDialog(QFileDialog::AcceptMode mode)
 {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    auto dialog = std::make_unique<QFileDialog>();
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    return dialog;
+}
+
+// The dialog is made at its first use: each holds a file system watcher and
+// threads that the game does not need until then.
+QString RunFileDialog(std::unique_ptr<QFileDialog>& dialog, QFileDialog::AcceptMode mode)
+{
+    if (!dialog) {
+        dialog = MakeFileDialog(mode);
+    }
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return {};
     }
-    const QString chosen = dialog.selectedFiles().constFirst();
-    dialog.selectFile(chosen);
+    const QString chosen = dialog->selectedFiles().constFirst();
+    dialog->selectFile(chosen);
     return chosen;
 }
 
 }  // namespace
 
-QtGameDialogs::QtGameDialogs()
-    : saveDialog_(std::make_unique<QFileDialog>()), openDialog_(std::make_unique<QFileDialog>())
-{
-    // Default dialogs: no filter, no default suffix, no title of our own. Saving
-    // replaces a file without asking; opening takes any name, even a missing
-    // file, which the load then reports.
-    saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
-    saveDialog_->setFileMode(QFileDialog::AnyFile);
-    saveDialog_->setOption(QFileDialog::DontConfirmOverwrite);
-    openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
-    openDialog_->setFileMode(QFileDialog::AnyFile);
-    for (QFileDialog* dialog : {saveDialog_.get(), openDialog_.get()}) {
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
-        dialog->setOption(QFileDialog::ReadOnly, false);
-    }
-}
+QtGameDialogs::QtGameDialogs() = default;
 
 QtGameDialogs::~QtGameDialogs() = default;
 
@@ -45,10 +48,10 @@ void QtGameDialogs::Announce(const QString& text)
 
 QString QtGameDialogs::SaveFileName()
 {
-    return RunFileDialog(*saveDialog_);
+    return RunFileDialog(saveDialog_, QFileDialog::AcceptSave);
 }
 
 QString QtGameDialogs::OpenFileName()
 {
-    return RunFileDialog(*openDialog_);
+    return RunFileDialog(openDialog_, QFileDialog::AcceptOpen);
 }
