@@ -323,16 +323,24 @@ class XServer:
                 self.process = _start(["Xvfb", self.display, "-screen", "0",
                                        f"{SCREEN_SIZE[0]}x{SCREEN_SIZE[1]}x24", "-nolisten", "tcp", "-noreset"],
                                       stdout=subprocess.DEVNULL, stderr=log)
-            if self._came_up():
+            if self._came_up(number):
                 return
             _stop(self.process)  # another server took the number meanwhile
         raise RuntimeError("no free X display number")
 
-    def _came_up(self):
+    def _came_up(self, number):
+        """Whether our server holds the display: the lock file names its process,
+        since a server started at the same moment may have won the number."""
+        lock = Path(f"/tmp/.X{number}-lock")
         deadline = time.monotonic() + TIMEOUT
         while self.process.poll() is None and time.monotonic() < deadline:
-            probe = subprocess.run(["xwininfo", "-root"], env=self.env(), capture_output=True)
-            if probe.returncode == 0:
+            try:
+                owner = int(lock.read_text().strip() or 0)
+            except (FileNotFoundError, ValueError):
+                owner = 0
+            if owner and owner != self.process.pid:
+                return False
+            if owner and subprocess.run(["xwininfo", "-root"], env=self.env(), capture_output=True).returncode == 0:
                 return True
             time.sleep(POLL_INTERVAL)
         return False

@@ -27,6 +27,7 @@ class SaveAndLoad(harness.GameTestCase):
         self.wait_main_window()
         self.saves = self.tmp / "parties"
         self.saves.mkdir()
+        self.fresh_counters = self.counters()
         self.move_to(*self.cell_point(4, 1))
         self.menu(MENU_RESTART, "Return")  # every cell written, so the file has no empty lines
         board = {}
@@ -45,16 +46,11 @@ class SaveAndLoad(harness.GameTestCase):
         self.wait_board({}, "the new game's empty board")
         self.choose_file(MENU_LOAD, saved)
         self.wait_board(BOARD_AFTER_MOVES, "the loaded pawns")
+        self.assertEqual(self.counters(), self.fresh_counters, "a load starts both supplies at 21")
 
-        # Fails: the open dialog's list of suggested names (the file typed
-        # exists, so it is suggested) stays on the screen after the dialog has
-        # closed, over the board. It holds the pointer: the next click only
-        # closes it and drops nothing, and the pointer moves meanwhile are lost,
-        # so the click after that drops in the column the menu was opened over.
-        self.assertEqual([w.name for w in self.viewable()], [MAIN_TITLE], "a window left over by the open dialog")
-        # Yellow was to play when the game was saved.
-        self.drop(1)
-        self.wait_board({**BOARD_AFTER_MOVES, (1, 6): "yellow"}, "yellow's pawn after the load")
+    def counters(self):
+        shot = self.screenshot()
+        return [self.window_area(shot, area) for area in (RED_COUNTER_RECT, YELLOW_COUNTER_RECT)]
 
     def game_areas(self):
         shot = self.screenshot()
@@ -70,6 +66,28 @@ class SaveAndLoad(harness.GameTestCase):
         self.wait_equal(self.game_areas, before, "the board and counters as they were")
         self.drop(2)
         self.wait_board({**BOARD_AFTER_MOVES, (2, 6): "yellow"}, "yellow's next pawn")
+
+
+class PlayAfterLoad(harness.GameTestCase):
+
+    def test_next_player_plays_after_a_load(self):
+        saved = self.tmp / "partie.txt"
+        saved.write_bytes(expected_file())
+        self.launch()
+        self.wait_main_window()
+        self.move_to(*self.cell_point(4, 1))
+        self.choose_file(MENU_LOAD, saved)
+        self.wait_board(BOARD_AFTER_MOVES, "the loaded pawns")
+
+        # Fails: the open dialog's list of suggested names (the file typed
+        # exists, so it is suggested) stays on the screen after the dialog has
+        # closed, over the board. It holds the pointer: the next click only
+        # closes it and drops nothing, and the pointer moves meanwhile are lost,
+        # so the click after that drops in the column the menu was opened over.
+        self.assertEqual([w.name for w in self.viewable()], [MAIN_TITLE], "a window left over by the open dialog")
+        # Yellow was to play when the game was saved.
+        self.drop(1)
+        self.wait_board({**BOARD_AFTER_MOVES, (1, 6): "yellow"}, "yellow's pawn after the load")
 
 
 if __name__ == "__main__":

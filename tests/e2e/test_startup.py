@@ -76,12 +76,15 @@ class StartUp(harness.GameTestCase):
         self.assertEqual(self.game.wait(EXIT_TIMEOUT), 0)
         self.assertEqual(self.viewable(), [])
 
+
+class TerminateSignal(harness.GameTestCase):
+
     # Fails: once the sound device is open the game ignores SIGTERM. SDL turns
     # the signal into a quit event and the game never reads SDL's events, so a
     # session that ends or a plain `kill` leaves the game running (the game
     # should ask SDL not to install its signal handlers).
     def test_terminate_signal_ends_the_program(self):
-        self.launch(audio=("m04cat1A.wav",))
+        self.launch(audio=(START_UP_CUE,))
         self.wait_main_window()
         os.kill(self.game.pid, signal.SIGTERM)
         deadline = time.monotonic() + EXIT_TIMEOUT

@@ -32,16 +32,17 @@ class Tornado(harness.GameTestCase):
         wait_for(lambda: self.window_area(self.screenshot(), COUNTDOWN_RECTS["bas"]) != first,
                  "the countdown to go down")
 
-        pawns = wait_for(self.board_pawns, "the tornado's forced drop", timeout=TORNADO_TIMEOUT)
+        wait_for(self.board_pawns, "the tornado's forced drop", timeout=TORNADO_TIMEOUT)
         written_at_drop = self.sound.size()
+        # The counter changes once the pawn has ended its travel.
+        wait_for(lambda: self.window_area(self.screenshot(), RED_COUNTER_RECT) != fresh_counter,
+                 "red's counter to go down")
         shot = self.screenshot()
         magnets = self.shown_magnets(shot)
         self.assertEqual(len(magnets), 1, magnets)
         # The drop follows the magnet of before the tornado, or the new one when
         # a tick that fell due during the sound has already switched the menu.
-        self.assertIn(pawns, [{LANDING["bas"]: "red"}, {LANDING[magnets[0]]: "red"}])
-        wait_for(lambda: self.window_area(self.screenshot(), RED_COUNTER_RECT) != fresh_counter,
-                 "red's counter to go down")
+        self.assertIn(self.board_pawns(shot), [{LANDING["bas"]: "red"}, {LANDING[magnets[0]]: "red"}])
         wait_for(lambda: self.countdown_sides(self.screenshot()) == magnets, "the countdown beside the new magnet")
 
         cues = self.sound.find(self.asset("audio", TORNADO_CUE))
