@@ -9,6 +9,7 @@ from SDL's disk audio driver, and ends every process it started by its id.
 import argparse
 import array
 import ctypes
+import functools
 import os
 import re
 import shutil
@@ -33,11 +34,15 @@ MAIN_SIZE = (764, 693)
 SPLASH_SIZE = (491, 625)
 BOX_CAPTION = "Talvor4"
 MIN_BOX_HEIGHT = 60
+ICON_STRIP = 80  # pixels at a box's left where its icon is
+MIN_ICON_PIXELS = 50
 
 # Window layout of the game, in pixels of its client area.
 BOARD_RECT = (134, 134, 496, 425)
 CELL_PITCH = 70
+CELL_MIDDLE = 102  # the pointer is in cell k from window pixel 70k + 68 to 70k + 137
 PAWN_PICTURE_OFFSET = 79
+DISC_PATCH = 7  # side of the square compared in the middle of a pawn's disc
 COLUMNS, ROWS = 7, 6
 RED_COUNTER_RECT = (92, 96, 40, 38)
 YELLOW_COUNTER_RECT = (630, 96, 40, 38)
@@ -48,6 +53,8 @@ MAGNET_RECTS = {
     "droit": (630, 247, 134, 201),
 }
 MAGNET_FILES = {"haut": "Hmagnet.bmp", "gauche": "Gmagnet.bmp", "bas": "Bmagnet.bmp", "droit": "Dmagnet.bmp"}
+MAGNET_SAMPLE_STEP = 7  # pixels
+MAGNET_SHOWN_SHARE = 0.9
 COUNTDOWN_RECTS = {
     "haut": (364, 40, 40, 38),
     "gauche": (36, 328, 40, 38),
@@ -158,6 +165,7 @@ def read_ppm(data):
     return Image(width, height, data[match.end():match.end() + width * height * 3])
 
 
+@functools.lru_cache(maxsize=None)
 def read_bmp(path):
     """An uncompressed 24-bit Windows bitmap, as the game's pictures are."""
     data = Path(path).read_bytes()
@@ -306,8 +314,14 @@ class Window:
     height: int
     viewable: bool
 
-    def __contains__(self, point):
-        return self.x <= point[0] < self.x + self.width and self.y <= point[1] < self.y + self.height
+
+def _parse_window(window_id, info):
+    """A window from `xwininfo -id` output."""
+    def field(label):
+        return int(re.search(label + r":\s+(-?\d+)", info).group(1))
+    name = re.search(r'Window id: 0x[0-9a-f]+ (?:"(.*)"|\(has no name\))', info).group(1) or ""
+    return Window(window_id, name, field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+                  field("Height"), "Map State: IsViewable" in info)
 
 
 class XServer:
@@ -421,11 +435,7 @@ class GameTestCase(unittest.TestCase):
             info = self.x("xwininfo", "-id", match.group(1), check=False)
             if not info:
                 continue  # gone meanwhile
-            field = lambda label: re.search(label + r":\s+(-?\d+)", info).group(1)
-            name = re.search(r'Window id: 0x[0-9a-f]+ (?:"(.*)"|\(has no name\))', info).group(1) or ""
-            windows.append(Window(match.group(1), name, int(field("Absolute upper-left X")),
-                                  int(field("Absolute upper-left Y")), int(field("Width")), int(field("Height")),
-                                  "Map State: IsViewable" in info))
+            windows.append(_parse_window(match.group(1), info))
         return windows
 
     def viewable(self, name=None, size=None):
@@ -460,7 +470,7 @@ class GameTestCase(unittest.TestCase):
     @staticmethod
     def cell_point(col, row):
         """The window pixel in the middle of the pointer's range for a cell (1-based)."""
-        return CELL_PITCH * col + 102, CELL_PITCH * row + 102
+        return CELL_PITCH * col + CELL_MIDDLE, CELL_PITCH * row + CELL_MIDDLE
 
     def pawn_pictures(self):
         if not hasattr(self, "_pawns"):
@@ -469,12 +479,11 @@ class GameTestCase(unittest.TestCase):
 
     def pawn_at(self, shot, col, row):
         """The kind of pawn drawn on a cell, from the middle of its disc, or None."""
+        corner = CELL_PITCH * col + PAWN_PICTURE_OFFSET, CELL_PITCH * row + PAWN_PICTURE_OFFSET
         for kind, picture in self.pawn_pictures().items():
-            size = 7
-            cx, cy = picture.width // 2 - size // 2, picture.height // 2 - size // 2
-            corner = CELL_PITCH * col + PAWN_PICTURE_OFFSET, CELL_PITCH * row + PAWN_PICTURE_OFFSET
-            seen = self.window_area(shot, (corner[0] + cx, corner[1] + cy, size, size))
-            if seen.rgb == picture.crop(cx, cy, size, size).rgb:
+            cx, cy = (picture.width - DISC_PATCH) // 2, (picture.height - DISC_PATCH) // 2
+            seen = self.window_area(shot, (corner[0] + cx, corner[1] + cy, DISC_PATCH, DISC_PATCH))
+            if seen.rgb == picture.crop(cx, cy, DISC_PATCH, DISC_PATCH).rgb:
                 return kind
         return None
 
@@ -506,15 +515,16 @@ class GameTestCase(unittest.TestCase):
         self.wait_equal(self.board_pawns, expected, what)
 
     def magnet_shown(self, shot, side):
-        """Whether the screenshot shows that magnet's picture (its opaque pixels)."""
+        """Whether the screenshot shows that magnet's picture: nearly all of its
+        opaque pixels, as a countdown or a pawn in hand may cover a few."""
         picture = read_bmp(self.asset("images", MAGNET_FILES[side]))
         seen = self.window_area(shot, MAGNET_RECTS[side])
         opaque = same = 0
-        for i in range(0, len(picture.rgb), 3 * 7):
+        for i in range(0, len(picture.rgb), 3 * MAGNET_SAMPLE_STEP):
             if tuple(picture.rgb[i:i + 3]) != MAGENTA:
                 opaque += 1
                 same += picture.rgb[i:i + 3] == seen.rgb[i:i + 3]
-        return opaque > 0 and same > 0.9 * opaque
+        return opaque > 0 and same > MAGNET_SHOWN_SHARE * opaque
 
     def shown_magnets(self, shot):
         return [side for side in MAGNET_RECTS if self.magnet_shown(shot, side)]
@@ -557,7 +567,6 @@ class GameTestCase(unittest.TestCase):
 
     def choose_file(self, menu_position, path):
         """Runs a file dialog from the menu and names a file in it."""
-        main = self.viewable(MAIN_TITLE)[0]
         before = {w.id for w in self.viewable()}
         self.menu(menu_position, "Return")
         dialog = wait_for(lambda: next((w for w in self.viewable() if w.id not in before and w.width > 300), None),
@@ -566,7 +575,6 @@ class GameTestCase(unittest.TestCase):
         self.x("xdotool", "type", "--delay", "20", str(path))
         self.keys("Return")
         self.wait_gone(dialog, "the file dialog to close")
-        return main
 
     def wait_box(self):
         # The file dialogs' suggestion lists bear the same caption, but are one line high.
@@ -590,10 +598,11 @@ class GameTestCase(unittest.TestCase):
         self.wait_gone(box, "the message box to close")
 
     def has_stop_icon(self, box):
-        left = self.screenshot().crop(box.x, box.y, min(80, box.width), box.height)
+        """Whether the box shows the red disc of the error icon at its left."""
+        left = self.screenshot().crop(box.x, box.y, min(ICON_STRIP, box.width), box.height)
         reds = sum(1 for i in range(0, len(left.rgb), 3)
                    if left.rgb[i] > 180 and left.rgb[i + 1] < 90 and left.rgb[i + 2] < 90)
-        return reds > 50
+        return reds > MIN_ICON_PIXELS
 
 
 def main():
