@@ -35,7 +35,8 @@ class ReadmeScreenshot(harness.GameTestCase):
         # The window's see-through parts show the desktop: frame what is drawn, evenly.
         left, top, right, bottom = self.drawn_bounds(self.screenshot())
         geometry = f"{right - left + 2 * MARGIN}x{bottom - top + 2 * MARGIN}+{left - MARGIN}+{top - MARGIN}"
-        subprocess.run(["import", "-window", "root", "-crop", geometry, f"png:{self.output}"],
+        subprocess.run(["import", "-window", "root", "-crop", geometry, "-strip",
+                        "-define", "png:exclude-chunks=date,time", f"png:{self.output}"],
                        env=self.server.env(), check=True)
 
     def drawn_bounds(self, shot):

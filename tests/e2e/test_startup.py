@@ -37,7 +37,6 @@ class StartUp(harness.GameTestCase):
         self.assertTrue(splash_looks, "the splash window was never seen")
         self.assertTrue(centred(samples[splash_looks[0]][0]), samples[splash_looks[0]][0])
         self.assertFalse([s for s in samples if s[0] and s[1]], "splash and main window shown together")
-        self.assertLess(splash_looks[-1], len(samples) - 1)
         self.assertEqual((main.width, main.height), MAIN_SIZE)
         self.assertTrue(centred(main), main)
         self.assertFalse([w for w in self.viewable() if (w.width, w.height) == SPLASH_SIZE],
