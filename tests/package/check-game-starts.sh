@@ -43,16 +43,23 @@ fail() {
   exit 1
 }
 
-# A display number nobody holds; Xvfb itself refuses one taken in the meantime.
+# The server that holds display n, as its lock file names it.
+lock_owner() { { tr -d ' \n' <"/tmp/.X$1-lock"; } 2>/dev/null || true; }
+
+# A display number no running server holds (Xvfb clears a stale lock itself and
+# refuses a display taken in the meantime), so the display is ours once its
+# lock file names our server and it answers.
 start_xvfb() {
-  local n
+  local n owner
   for n in $(seq "$first_display" "$last_display"); do
-    [ -e "/tmp/.X$n-lock" ] && continue
+    owner="$(lock_owner "$n")"
+    [ -n "$owner" ] && kill -0 "$owner" 2>/dev/null && continue
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do
       kill -0 "$xvfb_pid" 2>/dev/null || break
-      if [ -S "/tmp/.X11-unix/X$n" ] && DISPLAY=":$n" xwininfo -root >/dev/null 2>&1; then
+      if [ "$(lock_owner "$n")" = "$xvfb_pid" ] \
+        && DISPLAY=":$n" xwininfo -root >/dev/null 2>&1; then
         export DISPLAY=":$n"
         return 0
       fi
