@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Installs the game component of a build tree into an empty prefix, checks the
 # layout players and desktops rely on, then starts the game through bin/talvor4.
-# Usage: check-install.sh <build folder> <source folder>
+# Usage: check-install.sh <build folder> <source folder> [cmake command]
 set -euo pipefail
 
 readonly build="$1"
 readonly source="$2"
+readonly cmake="${3:-cmake}"
 readonly here="$(cd "$(dirname "$0")" && pwd)"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 readonly prefix="$work/usr"
-cmake --install "$build" --prefix "$prefix" --component game >/dev/null
+"$cmake" --install "$build" --prefix "$prefix" --component game >/dev/null
 
 failures=0
 fail() {
