@@ -94,7 +94,7 @@ for needed in qt6-qpa-plugins fonts-liberation libqt6widgets6 libsdl2-2.0-0 libj
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 build_only="$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}' \
-  | grep -E -- '-dev$|^(cmake|ninja-build|clang|g\+\+|libgtest|libbenchmark|xvfb|xdotool|x11-utils|x11-apps|imagemagick|desktop-file-utils|appstream|dpkg-dev|file)' || true)"
+  | grep -E -- '-dev$|^(cmake|ninja-build|pkgconf|clang(-[0-9]+)?|g\+\+|libgtest.*|libbenchmark.*|libclang-rt-.*|xvfb|xauth|xdotool|x11-utils|x11-apps|imagemagick|desktop-file-utils|appstream|dpkg-dev|file)$' || true)"
 [ -z "$build_only" ] || fail "build or test tools among the run-time dependencies: $build_only"
 
 # What apt is about to add to the machine: the game and any dependency missing
