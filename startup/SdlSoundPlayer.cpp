@@ -70,6 +70,9 @@ struct SdlSoundPlayer::Device {
 
 std::unique_ptr<SdlSoundPlayer::Device> SdlSoundPlayer::Device::Open()
 {
+    // SDL would otherwise turn SIGINT and SIGTERM into quit events that the
+    // game never reads, and the game could no longer be stopped that way.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     SDL_AudioSpec wanted{};

@@ -6,39 +6,29 @@
 
 namespace {
 
-// Default dialogs: no filter, no default suffix, no title of our own. Saving
+// A default dialog: no filter, no default suffix, no title of our own. Saving
 // replaces a file without asking; opening takes any name, even a missing file,
-// which the load then reports.
-std::unique_ptr<QFileDialog> MakeFileDialog(QFileDialog::AcceptMode mode)
+// which the load then reports. Each run gets a dialog of its own, offered the
+// name last chosen: a dialog kept between runs would keep its file-name
+// completion popup over the game after closing.
+QString RunFileDialog(QFileDialog::AcceptMode mode, QString& lastChosen)
 {
-    auto dialog = std::make_unique<QFileDialog>();
-    dialog->setAcceptMode(mode);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    return dialog;
-}
-
-// The dialog is made at its first use: each holds a file system watcher and
-// threads that the game does not need until then.
-QString RunFileDialog(std::unique_ptr<QFileDialog>& dialog, QFileDialog::AcceptMode mode)
-{
-    if (!dialog) {
-        dialog = MakeFileDialog(mode);
+    QFileDialog dialog;
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!lastChosen.isEmpty()) {
+        dialog.selectFile(lastChosen);
     }
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    const QString chosen = dialog->selectedFiles().constFirst();
-    dialog->selectFile(chosen);
-    return chosen;
+    lastChosen = dialog.selectedFiles().constFirst();
+    return lastChosen;
 }
 
 }  // namespace
-
-QtGameDialogs::QtGameDialogs() = default;
-
-QtGameDialogs::~QtGameDialogs() = default;
 
 void QtGameDialogs::Announce(const QString& text)
 {
@@ -48,10 +38,10 @@ void QtGameDialogs::Announce(const QString& text)
 
 QString QtGameDialogs::SaveFileName()
 {
-    return RunFileDialog(saveDialog_, QFileDialog::AcceptSave);
+    return RunFileDialog(QFileDialog::AcceptSave, lastSaved_);
 }
 
 QString QtGameDialogs::OpenFileName()
 {
-    return RunFileDialog(openDialog_, QFileDialog::AcceptOpen);
+    return RunFileDialog(QFileDialog::AcceptOpen, lastOpened_);
 }

@@ -2,10 +2,6 @@
 
 #include <QString>
 
-#include <memory>
-
-class QFileDialog;
-
 // The game's modal boxes and file dialogs. The window asks for them through
 // this interface, so its handlers are tested with a recorder instead.
 class GameDialogs {
@@ -23,14 +19,11 @@ public:
 // the name last chosen in it.
 class QtGameDialogs final : public GameDialogs {
 public:
-    QtGameDialogs();
-    ~QtGameDialogs() override;
-
     void Announce(const QString& text) override;
     QString SaveFileName() override;
     QString OpenFileName() override;
 
 private:
-    std::unique_ptr<QFileDialog> saveDialog_;
-    std::unique_ptr<QFileDialog> openDialog_;
+    QString lastSaved_;
+    QString lastOpened_;
 };
