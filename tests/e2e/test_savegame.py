@@ -79,11 +79,9 @@ class PlayAfterLoad(harness.GameTestCase):
         self.choose_file(MENU_LOAD, saved)
         self.wait_board(BOARD_AFTER_MOVES, "the loaded pawns")
 
-        # Fails: the open dialog's list of suggested names (the file typed
-        # exists, so it is suggested) stays on the screen after the dialog has
-        # closed, over the board. It holds the pointer: the next click only
-        # closes it and drops nothing, and the pointer moves meanwhile are lost,
-        # so the click after that drops in the column the menu was opened over.
+        # The open dialog suggests the existing file's name as it is typed;
+        # that list of suggestions once stayed over the board after the dialog
+        # had closed, holding the pointer, so the next click dropped nothing.
         self.assertEqual([w.name for w in self.viewable()], [MAIN_TITLE], "a window left over by the open dialog")
         # Yellow was to play when the game was saved.
         self.drop(1)

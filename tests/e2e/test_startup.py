@@ -78,10 +78,9 @@ class StartUp(harness.GameTestCase):
 
 class TerminateSignal(harness.GameTestCase):
 
-    # Fails: once the sound device is open the game ignores SIGTERM. SDL turns
-    # the signal into a quit event and the game never reads SDL's events, so a
-    # session that ends or a plain `kill` leaves the game running (the game
-    # should ask SDL not to install its signal handlers).
+    # Once the sound device was open the game used to ignore SIGTERM: SDL turns
+    # the signal into a quit event, and the game never reads SDL's events, so
+    # a session that ended or a plain `kill` left the game running.
     def test_terminate_signal_ends_the_program(self):
         self.launch(audio=(START_UP_CUE,))
         self.wait_main_window()
