@@ -199,7 +199,10 @@ void TFrmTalvor4::mouseMoveEvent(QMouseEvent* event)
 
 void TFrmTalvor4::contextMenuEvent(QContextMenuEvent* event)
 {
-    PopupMenu1->exec(event->globalPos());
+    // The window has no keyboard commands: the menu opens for a right click only.
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        PopupMenu1->exec(event->globalPos());
+    }
 }
 
 void TFrmTalvor4::AnimateDrop(int col, int row)

@@ -24,6 +24,7 @@ void TFrmTalvor4::Timer1Timer()
         // those on a pawn are played as moves when pending events run below.
         boardClickDetached_ = true;
         sound_.PlayWave("FX.WAV", true);
+        // The draws 0 to 3 name haut, gauche, bas and droit, the order of Magnet.
         ShowMagnetPicture(static_cast<Magnet>(random_.Draw(kMagnetCount)));
         Lbhaut->SetCaption(kCountdownStart);
         QCoreApplication::processEvents();
