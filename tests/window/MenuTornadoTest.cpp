@@ -344,6 +344,14 @@ void MenuTornadoTest::saveWritesTheWorkedExample()
     fresh.dialogs.saveName = dir.filePath("neuve.txt");
     fresh.window->Enregisterlapartie1->trigger();
     QCOMPARE(QFileInfo(fresh.dialogs.saveName).size(), 96);
+
+    // Loaded back, the empty lines stay never-written cells, with no pawn.
+    f.dialogs.openName = fresh.dialogs.saveName;
+    w.Chargerunepartie1->trigger();
+    QCOMPARE(f.game().Board.Text(0, 0), std::string());
+    QVERIFY(f.game().Board.Pawn(0, 0) == nullptr);
+    QCOMPARE(f.game().Board.Text(3, 4), "2");
+    QCOMPARE(w.findChildren<PictureControl*>().size(), 5 + 3 + 1);
 }
 
 void MenuTornadoTest::loadRestoresBoardKindAndPawns()
