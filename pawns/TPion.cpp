@@ -2,22 +2,26 @@
 
 #include "pawns/PixelToCell.h"
 #include "rules/PawnKind.h"
-#include "startup/ExecutableFolder.h"
 #include "startup/PictureFile.h"
 
-QString PawnPictureName(int kind)
+namespace {
+
+// The picture file of a pawn kind; null for a kind without a picture.
+const char* PawnPictureName(int kind)
 {
     switch (kind) {
     case PawnKind::Red:
-        return QStringLiteral("images/Pion rouge.bmp");
+        return "images/Pion rouge.bmp";
     case PawnKind::Yellow:
-        return QStringLiteral("images/Pion jaune.bmp");
+        return "images/Pion jaune.bmp";
     case PawnKind::Bi:
-        return QStringLiteral("images/Pion bi.bmp");
+        return "images/Pion bi.bmp";
     default:
-        return {};
+        return nullptr;
     }
 }
+
+}  // namespace
 
 TPion::~TPion() = default;
 
@@ -29,9 +33,8 @@ QString TPion::Init(PawnWindow& window, int kind)
     Image->SetTransparent(true);
     SetVisible(false);
 
-    if (const QString name = PawnPictureName(kind); !name.isEmpty()) {
-        const QString path = QString::fromStdString((ExecutableFolder() / name.toStdString()).string());
-        const PictureFile file = LoadBitmapPicture(path);
+    if (const char* name = PawnPictureName(kind)) {
+        const PictureFile file = LoadBitmapPicture(GamePicturePath(name));
         if (!file.ok()) {
             return file.error;
         }

@@ -58,7 +58,3 @@ public:
 private:
     PawnWindow* window_ = nullptr;
 };
-
-// The picture file of a pawn kind, relative to the executable's folder; empty
-// for a kind without a picture.
-QString PawnPictureName(int kind);

@@ -1,5 +1,6 @@
 #include "startup/PictureFile.h"
 
+#include "startup/ExecutableFolder.h"
 #include "startup/JpegPicture.h"
 
 #include <QFile>
@@ -54,6 +55,11 @@ QString WithoutTrailingStops(QString text)
 constexpr std::size_t kReadChunk = 64 * 1024;
 
 }  // namespace
+
+QString GamePicturePath(const char* relativeName)
+{
+    return QString::fromStdString((ExecutableFolder() / relativeName).string());
+}
 
 QString OpenFailureMessage(const QString& path, int errorCode)
 {

@@ -15,6 +15,10 @@ struct PictureFile {
     bool ok() const { return error.isEmpty(); }
 };
 
+// The full path of one of the game's pictures, given relative to the folder of
+// the executable, looked up afresh ("images/Plateau.bmp").
+QString GamePicturePath(const char* relativeName);
+
 // Reads a Windows bitmap (the game's .bmp pictures). Failures carry the loader's
 // French messages: "Impossible d'ouvrir le fichier "<path>". <cause>" when the
 // file cannot be opened, "Image bitmap incorrecte" when it is not a valid bitmap.

@@ -1,11 +1,10 @@
 #include "startup/TSplashScreen.h"
 
 #include "startup/ErrorBox.h"
-#include "startup/ExecutableFolder.h"
+#include "startup/FlushDisplay.h"
 #include "startup/PictureFile.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <qdrawutil.h>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,9 +12,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
 
 #include <algorithm>
 
@@ -135,7 +131,7 @@ QFont CreditFont()
 
 QString StandardPicturePath()
 {
-    return QDir(ExecutableFolder()).filePath(QStringLiteral("images/Noxe_talvor4.JPG"));
+    return GamePicturePath("images/Noxe_talvor4.JPG");
 }
 
 }  // namespace
@@ -199,12 +195,7 @@ void TSplashScreen::PaintNow()
     show();
     WaitUntilExposed();
     repaint();
-    // Send the pixels to the X server now rather than whenever Qt next flushes. Other
-    // platforms may offer the interface without a connection behind it.
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        if (xcb_connection_t* connection = x11->connection())
-            xcb_flush(connection);
-    }
+    FlushDisplay();
 }
 
 void TSplashScreen::WaitUntilExposed()

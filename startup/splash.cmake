@@ -6,6 +6,7 @@ pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 add_library(talvor4_startup STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ApplicationTitle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ErrorBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FlushDisplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JpegPicture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PictureFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TSplashScreen.cpp)

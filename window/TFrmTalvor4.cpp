@@ -4,20 +4,18 @@
 #include "pawns/PictureControl.h"
 #include "pawns/PixelToCell.h"
 #include "startup/ErrorBox.h"
-#include "startup/ExecutableFolder.h"
+#include "startup/FlushDisplay.h"
 #include "startup/PictureFile.h"
 #include "window/CaptionLabel.h"
 #include "window/ColourKeyMask.h"
 #include "window/GameDialogs.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
-
-#include <xcb/xcb.h>
 
 #include <thread>
 
@@ -26,11 +24,6 @@ namespace {
 constexpr QColor kRed(255, 0, 0);
 constexpr QColor kYellow(255, 255, 0);
 constexpr QColor kLime(0, 255, 0);
-
-QString AssetPath(const char* relativeName)
-{
-    return QString::fromStdString((ExecutableFolder() / relativeName).string());
-}
 
 QString Caption(const std::string& text)
 {
@@ -117,7 +110,7 @@ void TFrmTalvor4::FormCreate()
         {"images/Dmagnet.bmp", aimantdroit},
     };
     for (const auto& [name, control] : pictures) {
-        const PictureFile file = LoadBitmapPicture(AssetPath(name));
+        const PictureFile file = LoadBitmapPicture(GamePicturePath(name));
         if (!file.ok()) {
             ShowError(file.error);
             continue;
@@ -224,9 +217,7 @@ void TFrmTalvor4::ShowDropStep(QRect& previous)
     mask_->Refresh();
     repaint(QRegion(previous) + current);
     previous = current;
-    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>(); x11 && x11->connection()) {
-        xcb_flush(x11->connection());
-    }
+    FlushDisplay();
 }
 
 std::unique_ptr<BoardPawn> TFrmTalvor4::TakeCurrentPion()
