@@ -1,0 +1,58 @@
+#pragma once
+
+#include "rules/Magnet.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <stop_token>
+
+namespace engine {
+
+// A game as the rules hold it, in the terms the computer opponent needs.
+struct Setup {
+    static constexpr int kColumns = 7;
+    static constexpr int kRows = 6;
+
+    // [column][row], row 0 at the top: 0 free ("" and "0"), 1 red, 2 yellow, 3 bi.
+    std::array<std::array<int, kRows>, kColumns> cells{};
+    Magnet magnet = Magnet::Bas;
+    bool loseMode = false;  // four aligned lose
+    bool biOption = false;  // one chance in 25 of a bi pawn after every move
+    int redSupply = 21;     // the counters, which may go below zero
+    int yellowSupply = 21;
+    int kindDue = 1;  // the kind of the pawn in hand: 1 red, 2 yellow, 3 bi
+    int side = 1;     // who drops it: kindDue, or for a bi pawn the colour the turn rule gave
+};
+
+enum class Level { Debutant, Moyen, Fort, Expert };
+
+struct Choice {
+    int line = 0;         // 1-based column (top or bottom magnet) or row (left or right); 0: no move
+    int score = 0;        // from the mover's side: exact when proven, an estimate otherwise
+    bool proven = false;  // the score is the game's exact value
+};
+
+// The computer opponent. One search at a time; its memory (the transposition
+// table) is taken at the first search and given back when it is destroyed.
+class Opponent {
+public:
+    Opponent();
+    ~Opponent();
+    Opponent(const Opponent&) = delete;
+    Opponent& operator=(const Opponent&) = delete;
+
+    // Blocks for at most the level's budget; callable from a worker thread. On a
+    // stop request it returns at once with the best move found so far (or any
+    // legal move). The same seed gives the same choice when the budget is not hit.
+    Choice Choose(const Setup& setup, Level level, std::uint64_t seed, std::stop_token stop);
+
+    static std::chrono::milliseconds Budget(Level level);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
