@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -18,6 +20,19 @@ constexpr Uint16 kDeviceFrames = 1024;
 constexpr Uint64 kMillisecondsPerSecond = 1000;
 constexpr int kBitsPerByte = 8;
 
+// The sample rates a WAV player takes; anything else is a damaged or hostile file.
+constexpr int kLowestRate = 4000;
+constexpr int kHighestRate = 192000;
+// A cue lasts seconds; a file that would play longer than this is not one of ours,
+// and converting it could take gigabytes.
+constexpr Uint64 kLongestCueSeconds = 120;
+constexpr Uint64 kLongestCueBytes =
+    kLongestCueSeconds * kDeviceRate * kDeviceChannels * SDL_AUDIO_BITSIZE(kDeviceFormat) / kBitsPerByte;
+// The game's cues are a few hundred kilobytes: SDL reads no larger file into memory,
+// and a conversion never asks for a larger buffer.
+constexpr std::uintmax_t kLargestWaveFile = 64 * 1024 * 1024;
+constexpr Uint64 kLargestConversionBuffer = 256 * 1024 * 1024;
+
 struct WaveFreer {
     void operator()(Uint8* samples) const { SDL_FreeWAV(samples); }
 };
@@ -29,14 +44,36 @@ struct Wave {
     SDL_AudioSpec spec{};
 };
 
-// The file's samples, or nothing when SDL cannot read it as a WAV sound.
+// How many bytes the wave takes once converted to the device's format.
+Uint64 DeviceBytes(const Wave& wave)
+{
+    const Uint64 frameBytes =
+        static_cast<Uint64>(wave.spec.channels) * SDL_AUDIO_BITSIZE(wave.spec.format) / kBitsPerByte;
+    const Uint64 frames = wave.length / std::max<Uint64>(1, frameBytes);
+    return frames * kDeviceRate / static_cast<Uint64>(wave.spec.freq) * kDeviceChannels *
+           SDL_AUDIO_BITSIZE(kDeviceFormat) / kBitsPerByte;
+}
+
+bool IsReasonableCue(const Wave& wave)
+{
+    return wave.spec.freq >= kLowestRate && wave.spec.freq <= kHighestRate &&
+           DeviceBytes(wave) <= kLongestCueBytes;
+}
+
+// The file's samples, or nothing when SDL cannot read it as a WAV sound or the
+// sound is not one a player would play.
 std::optional<Wave> LoadWave(const std::filesystem::path& path)
 {
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) > kLargestWaveFile || error)
+        return std::nullopt;
     Wave wave;
     Uint8* samples = nullptr;
     if (!SDL_LoadWAV(path.c_str(), &wave.spec, &samples, &wave.length))
         return std::nullopt;
     wave.samples.reset(samples);
+    if (!IsReasonableCue(wave))
+        return std::nullopt;
     return wave;
 }
 
@@ -58,6 +95,9 @@ struct SdlSoundPlayer::Device {
 
     // Replaces whatever is still queued by the wave; false if it cannot be converted.
     bool Play(const Wave& wave) const;
+
+    // The wave in the device's format, or nothing when SDL or memory refuses.
+    std::optional<std::vector<Uint8>> Convert(const Wave& wave) const;
 
     void WaitUntilPlayed() const;
 
@@ -92,29 +132,42 @@ std::unique_ptr<SdlSoundPlayer::Device> SdlSoundPlayer::Device::Open()
     return std::make_unique<Device>(id, obtained);
 }
 
-bool SdlSoundPlayer::Device::Play(const Wave& wave) const
+std::optional<std::vector<Uint8>> SdlSoundPlayer::Device::Convert(const Wave& wave) const
 {
     SDL_AudioCVT cvt;
     const int needed = SDL_BuildAudioCVT(&cvt, wave.spec.format, wave.spec.channels, wave.spec.freq,
                                          spec.format, spec.channels, spec.freq);
     if (needed < 0)
-        return false;
-    std::vector<Uint8> converted;
+        return std::nullopt;
     const Uint8* samples = wave.samples.get();
-    Uint32 length = wave.length;
-    if (needed > 0) {
-        // SDL converts in place, in a buffer large enough for the longer result.
-        converted.assign(samples, samples + length);
-        converted.resize(static_cast<std::size_t>(length) * cvt.len_mult);
-        cvt.buf = converted.data();
-        cvt.len = static_cast<int>(length);
-        if (SDL_ConvertAudio(&cvt) != 0)
+    if (needed == 0)
+        return std::vector<Uint8>(samples, samples + wave.length);
+    // SDL converts in place, in a buffer large enough for every step of the conversion.
+    const Uint64 bufferBytes = static_cast<Uint64>(wave.length) * static_cast<Uint64>(cvt.len_mult);
+    if (bufferBytes > kLargestConversionBuffer)
+        return std::nullopt;
+    std::vector<Uint8> converted(samples, samples + wave.length);
+    converted.resize(bufferBytes);
+    cvt.buf = converted.data();
+    cvt.len = static_cast<int>(wave.length);
+    if (SDL_ConvertAudio(&cvt) != 0)
+        return std::nullopt;
+    converted.resize(static_cast<std::size_t>(cvt.len_cvt));
+    return converted;
+}
+
+bool SdlSoundPlayer::Device::Play(const Wave& wave) const
+{
+    try {
+        const std::optional<std::vector<Uint8>> samples = Convert(wave);
+        if (!samples)
             return false;
-        samples = converted.data();
-        length = static_cast<Uint32>(cvt.len_cvt);
+        SDL_ClearQueuedAudio(id);
+        return SDL_QueueAudio(id, samples->data(), static_cast<Uint32>(samples->size())) == 0;
+    } catch (const std::bad_alloc&) {
+        // A sound that does not fit in memory is silence, not the end of the game.
+        return false;
     }
-    SDL_ClearQueuedAudio(id);
-    return SDL_QueueAudio(id, samples, length) == 0;
 }
 
 void SdlSoundPlayer::Device::WaitUntilPlayed() const

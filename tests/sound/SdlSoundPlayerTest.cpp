@@ -196,6 +196,31 @@ TEST_F(SdlSoundPlayerTest, UnplayableCuesOpenNoDeviceAndSayNothing)
     }
 }
 
+TEST_F(SdlSoundPlayerTest, WavesNoPlayerWouldPlayAreSilence)
+{
+    struct Case {
+        const char* what;
+        Tone tone;
+    };
+    // Each was once converted as it came: the first asked for 35 GB and threw.
+    const Case cases[] = {
+        {"1 Hz, 100 kB of samples", Tone{.frequency = 0.25, .seconds = 50000, .rate = 1}},
+        {"1 MHz", Tone{.frequency = 440.0, .seconds = 0.1, .rate = 1000000}},
+        {"three minutes", Tone{.frequency = 440.0, .seconds = 180, .rate = 4000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteToneWav(audio_ / "bottle.wav", c.tone);
+        testing::internal::CaptureStderr();
+        {
+            SdlSoundPlayer player(audio_);
+            EXPECT_NO_THROW(player.PlayWave("bottle.wav", false));
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_FALSE(fs::exists(output_)) << "a device was opened";
+    }
+}
+
 TEST_F(SdlSoundPlayerTest, UnplayableCueLeavesTheSoundPlayingAlone)
 {
     WriteUnplayableFiles();
