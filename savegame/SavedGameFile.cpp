@@ -15,10 +15,16 @@
 
 namespace {
 
-// A saved game is 135 bytes. Reading stops here so that a huge file or a
-// device picked by mistake cannot exhaust memory; anything past the 45th line
-// is ignored anyway.
+// A saved game is 135 bytes. Reading stops here so that a huge file cannot
+// exhaust memory; anything past the 45th line is ignored anyway.
 constexpr qint64 kMaxFileBytes = 1 << 20;
+
+// A pipe, a device or a socket: reading one could wait forever or never end,
+// and a save would put a plain file in its place.
+const QString kNotARegularFile = QStringLiteral("Ce nom ne désigne pas un fichier ordinaire");
+// Said instead of "Lecture au-delà de la fin de fichier" when the game did not
+// fit in what is read of a file.
+const QString kFileTooLarge = QStringLiteral("Fichier trop volumineux pour une partie enregistrée");
 
 // How system errors reach the player:
 //   ENOENT                          -> 2   "Fichier introuvable"
@@ -50,6 +56,31 @@ std::optional<FileError> FileErrorForErrno(int errnoValue)
     default:
         return std::nullopt;
     }
+}
+
+// The folder a path names its file in exists (or cannot be looked at either).
+bool FolderExists(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &info) == 0 || errno != ENOENT;
+}
+
+// Like MessageForErrno, except that a missing folder is a wrong name rather than a
+// missing file, as on the system the format comes from.
+QString MessageForPath(const QString& path, int errnoValue)
+{
+    if (errnoValue == ENOENT && !FolderExists(path))
+        return FileErrorMessage(FileError::BadName);
+    return MessageForErrno(errnoValue);
+}
+
+// True when `path` names something other than a file or a folder (symbolic
+// links followed): saving there would replace a pipe or a device by a file.
+bool IsSpecialFile(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode) &&
+           !S_ISDIR(info.st_mode);
 }
 
 // A name the system could not even be asked about.
@@ -109,15 +140,17 @@ QString WriteSavedGameFile(const QString& path, const SavedGame& game)
 {
     if (IsUnusableName(path))
         return MessageForErrno(EINVAL);
+    if (IsSpecialFile(path))
+        return kNotARegularFile;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return MessageForErrno(ErrnoForRefusedTarget(path));
+        return MessageForPath(path, ErrnoForRefusedTarget(path));
     // On failure the temporary file goes with `file`; the old one stays.
     if (const int error = WriteAll(file.handle(), FormatSavedGame(game)))
         return MessageForErrno(error);
     // The file takes its final name only here, so a refused name shows up now.
     if (!file.commit())
-        return MessageForErrno(ErrnoForRefusedTarget(path));
+        return MessageForPath(path, ErrnoForRefusedTarget(path));
     return {};
 }
 
@@ -125,10 +158,11 @@ std::variant<SavedGame, QString> ReadSavedGameFile(const QString& path)
 {
     if (IsUnusableName(path))
         return MessageForErrno(EINVAL);
-    // Opened by hand, because QFile would hide the reason of a failure.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Opened by hand, because QFile would hide the reason of a failure; without
+    // blocking, because opening a pipe waits for someone to write into it.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
-        return MessageForErrno(errno);
+        return MessageForPath(path, errno);
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -140,8 +174,15 @@ std::variant<SavedGame, QString> ReadSavedGameFile(const QString& path)
         return MessageForErrno(errno);
     if (S_ISDIR(info.st_mode))
         return MessageForErrno(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return kNotARegularFile;
     const QByteArray bytes = file.read(kMaxFileBytes);
     if (file.error() != QFileDevice::NoError)
         return MessageForErrno(EIO);
-    return ParseSavedGame(bytes);
+    auto game = ParseSavedGame(bytes);
+    const bool cut = info.st_size > kMaxFileBytes;
+    if (cut && std::holds_alternative<QString>(game) &&
+        std::get<QString>(game) == FileErrorMessage(FileError::ReadPastEnd))
+        return kFileTooLarge;
+    return game;
 }

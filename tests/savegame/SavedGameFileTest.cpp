@@ -5,16 +5,21 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <future>
 #include <map>
 #include <ostream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -24,6 +29,10 @@ const SavedGame kThreeMoves = GameFromRows(2, kThreeMovesRows);
 const QString kNotFound = QStringLiteral("Fichier introuvable");
 const QString kBadName = QStringLiteral("Nom de fichier incorrect");
 const QString kAccessDenied = QStringLiteral("Accès au fichier refusé");
+const QString kNotARegularFile = QStringLiteral("Ce nom ne désigne pas un fichier ordinaire");
+const QString kFileTooLarge = QStringLiteral("Fichier trop volumineux pour une partie enregistrée");
+// What is read of a file at most.
+constexpr qsizetype kReadLimit = 1 << 20;
 
 // Permission bits do not stop root, which is how these tests often run.
 bool RunningAsRoot()
@@ -45,16 +54,25 @@ QByteArray ReadBytes(const QString& path)
 }
 
 // Every file and folder under `root` with its contents, to show that a failed
-// command changed nothing and left no temporary file behind.
+// command changed nothing and left no temporary file behind. A pipe is not
+// opened: that would wait for a writer.
 std::map<QString, QByteArray> Snapshot(const QString& root)
 {
     std::map<QString, QByteArray> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        entries[path] = it.fileInfo().isDir() ? QByteArray("<folder>") : ReadBytes(path);
+        const QFileInfo info = it.fileInfo();
+        entries[path] = info.isDir() ? QByteArray("<folder>") : info.isFile() ? ReadBytes(path) : "<special>";
     }
     return entries;
+}
+
+QString MakePipe(const QString& path)
+{
+    EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << path.toStdString();
+    return path;
 }
 
 // Makes writes beyond `bytes` fail, the way a full disk would, even for root.
@@ -154,6 +172,33 @@ TEST_F(SavedGameFile, UnreadableFileIsRefused)
     EXPECT_EQ(std::get<QString>(loaded).toStdString(), kAccessDenied.toStdString());
 }
 
+TEST_F(SavedGameFile, PipeIsRefusedWithoutWaitingForAWriter)
+{
+    using namespace std::chrono_literals;
+    const QString path = MakePipe(PathOf(QStringLiteral("tube")));
+    const QByteArray name = QFile::encodeName(path);
+    auto loading = std::async(std::launch::async, [&path] { return ReadSavedGameFile(path); });
+    if (loading.wait_for(10s) != std::future_status::ready) {
+        // Play the writer the load waits for, so that a stuck load fails the test
+        // rather than hanging it.
+        ::close(::open(name.constData(), O_WRONLY | O_NONBLOCK));
+        loading.wait();
+        FAIL() << "the load waited for something to be written into the pipe";
+    }
+    const auto loaded = loading.get();
+    ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+    EXPECT_EQ(std::get<QString>(loaded).toStdString(), kNotARegularFile.toStdString());
+}
+
+TEST_F(SavedGameFile, BlanksAfterTheGameAreNotRead)
+{
+    const QString path = PathOf(QStringLiteral("partie"));
+    WriteBytes(path, CrLf(kThreeMovesFile) + QByteArray(2 * kReadLimit, ' '));
+    const auto loaded = ReadSavedGameFile(path);
+    ASSERT_TRUE(std::holds_alternative<SavedGame>(loaded)) << std::get<QString>(loaded).toStdString();
+    EXPECT_EQ(std::get<SavedGame>(loaded), kThreeMoves);
+}
+
 // A path to try, made in the test's own folder, and the message it must give.
 struct PathCase {
     const char* name;
@@ -194,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PathCase{"MissingFile", [](const QString& folder) { return folder + QStringLiteral("/absente"); }, kNotFound},
         PathCase{"MissingFolder", [](const QString& folder) { return folder + QStringLiteral("/absent/partie"); },
-                 kNotFound},
+                 kBadName},
         PathCase{"Folder", [](const QString& folder) { return folder; }, kAccessDenied},
         PathCase{"EmptyName", [](const QString&) { return QString(); }, kBadName},
         PathCase{"ThroughAFile", PathThroughAFile, kBadName},
@@ -205,6 +250,21 @@ INSTANTIATE_TEST_SUITE_P(
                      return folder + QStringLiteral("/partie");
                  },
                  "Ligne 1 : type de pion incorrect '9'"},
+        PathCase{"Device", [](const QString&) { return QStringLiteral("/dev/zero"); }, kNotARegularFile},
+        PathCase{"LinkToADevice",
+                 [](const QString& folder) {
+                     QFile::link(QStringLiteral("/dev/null"), folder + QStringLiteral("/partie"));
+                     return folder + QStringLiteral("/partie");
+                 },
+                 kNotARegularFile},
+        // Only the first mebibyte is read: a game after it was "read past the end".
+        PathCase{"GameAfterAMebibyteOfBlanks",
+                 [](const QString& folder) {
+                     const QByteArray blanks(kReadLimit, ' ');
+                     WriteBytes(folder + QStringLiteral("/partie"), blanks + CrLf(kThreeMovesFile));
+                     return folder + QStringLiteral("/partie");
+                 },
+                 kFileTooLarge},
         PathCase{"CutFile",
                  [](const QString& folder) {
                      WriteBytes(folder + QStringLiteral("/partie"), ThreeMovesFirstLines(20));
@@ -227,7 +287,15 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, WriteFailure,
     testing::Values(
         PathCase{"MissingFolder", [](const QString& folder) { return folder + QStringLiteral("/absent/partie"); },
-                 kNotFound},
+                 kBadName},
+        PathCase{"OntoAPipe", [](const QString& folder) { return MakePipe(folder + QStringLiteral("/tube")); },
+                 kNotARegularFile},
+        PathCase{"OntoALinkToAPipe",
+                 [](const QString& folder) {
+                     QFile::link(MakePipe(folder + QStringLiteral("/tube")), folder + QStringLiteral("/partie"));
+                     return folder + QStringLiteral("/partie");
+                 },
+                 kNotARegularFile},
         PathCase{"OntoAFolder",
                  [](const QString& folder) {
                      QDir(folder).mkdir(QStringLiteral("partie"));
