@@ -11,6 +11,13 @@
 
 namespace {
 
+// The largest picture a screen can show; a header claiming more is refused before
+// anything is allocated for its pixels.
+constexpr JDIMENSION kLargestSide = 8192;
+
+constexpr int kCmykChannels = 4;
+constexpr int kFullScale = 255;
+
 // libjpeg reports failures through this manager; it jumps back to the setjmp of the
 // function that called into the library, which then returns the message code.
 // The functions that call setjmp below hold no C++ object with a destructor.
@@ -60,10 +67,37 @@ int ReadHeader(const unsigned char* data, unsigned long size, QSize* dimensions)
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, size);
     jpeg_read_header(&info, TRUE);
+    if (info.image_width > kLargestSide || info.image_height > kLargestSide) {
+        jpeg_destroy_decompress(&info);
+        return JERR_IMAGE_TOO_BIG;
+    }
     dimensions->setWidth(static_cast<int>(info.image_width));
     dimensions->setHeight(static_cast<int>(info.image_height));
     jpeg_destroy_decompress(&info);
     return 0;
+}
+
+bool IsCmyk(J_COLOR_SPACE space)
+{
+    return space == JCS_CMYK || space == JCS_YCCK;
+}
+
+// One row of C, M, Y, K bytes turned into RGB32 in place. Adobe's programs, which
+// mark their files, store the four inks inverted (255 is no ink); others do not.
+void CmykRowToRgb32(uchar* row, JDIMENSION width, bool inverted)
+{
+    auto* out = reinterpret_cast<QRgb*>(row);
+    for (JDIMENSION x = 0; x < width; ++x) {
+        const uchar* ink = row + static_cast<std::size_t>(x) * kCmykChannels;
+        int c = ink[0], m = ink[1], y = ink[2], k = ink[3];
+        if (!inverted) {
+            c = kFullScale - c;
+            m = kFullScale - m;
+            y = kFullScale - y;
+            k = kFullScale - k;
+        }
+        out[x] = qRgb(c * k / kFullScale, m * k / kFullScale, y * k / kFullScale);
+    }
 }
 
 // Returns 0 with `image` holding the pixels, or libjpeg's message code.
@@ -80,8 +114,11 @@ int DecodePixels(const unsigned char* data, unsigned long size, QImage* image)
     jpeg_mem_src(&info, data, size);
     jpeg_read_header(&info, TRUE);
     // Straight into the layout of QImage::Format_RGB32 (0xffRRGGBB in memory order B, G, R, A).
-    // BGRX would leave the fourth byte undefined, and RGB32 wants it 0xff.
-    info.out_color_space = JCS_EXT_BGRA;
+    // BGRX would leave the fourth byte undefined, and RGB32 wants it 0xff. libjpeg turns
+    // CMYK and YCCK into nothing but CMYK, which takes as many bytes and is converted
+    // row by row.
+    const bool cmyk = IsCmyk(info.jpeg_color_space);
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
     jpeg_start_decompress(&info);
     *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                     QImage::Format_RGB32);
@@ -92,6 +129,8 @@ int DecodePixels(const unsigned char* data, unsigned long size, QImage* image)
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = image->scanLine(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
+        if (cmyk)
+            CmykRowToRgb32(row, info.output_width, info.saw_Adobe_marker);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
@@ -105,7 +144,7 @@ QString JpegErrorMessage(int messageCode)
     return QStringLiteral("Erreur JPEG #%1").arg(messageCode);
 }
 
-QString JpegPicture::load(const QString& path)
+QString JpegPicture::load(const std::filesystem::path& path)
 {
     data_.clear();
     size_ = QSize();

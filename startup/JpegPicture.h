@@ -6,13 +6,15 @@
 #include <QSize>
 #include <QString>
 
+#include <filesystem>
+
 // A JPEG file decoded with libjpeg in two steps: the whole file and its header are
 // read when it is loaded, the pixels only when the picture is first drawn.
 class JpegPicture {
 public:
     // Reads the file and its header. Returns the loader's message, empty on success:
     // OpenFailureMessage, or "Erreur JPEG #<code>" for a damaged header.
-    QString load(const QString& path);
+    QString load(const std::filesystem::path& path);
 
     QSize size() const { return size_; }
 

@@ -3,12 +3,18 @@
 #include "startup/ExecutableFolder.h"
 #include "startup/JpegPicture.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -54,11 +60,93 @@ QString WithoutTrailingStops(QString text)
 
 constexpr std::size_t kReadChunk = 64 * 1024;
 
+// The parts of a bitmap's headers that say how long its pixel data is.
+constexpr qsizetype kFileHeaderSize = 14;
+constexpr qsizetype kCoreHeaderSize = 12;  // the oldest header, with 16-bit dimensions
+constexpr qsizetype kInfoHeaderSize = 40;
+constexpr std::uint32_t kUncompressed = 0;
+constexpr std::uint32_t kRle8 = 1;
+constexpr std::uint32_t kRle4 = 2;
+constexpr std::uint32_t kBitFields = 3;
+constexpr std::uint32_t kAlphaBitFields = 6;
+constexpr qsizetype kBitFieldsMasks = 12;
+constexpr qsizetype kAlphaBitFieldsMasks = 16;
+constexpr int kMaxPaletteBits = 8;
+
+template <typename T>
+T LittleEndianAt(const QByteArray& bytes, qsizetype offset)
+{
+    return qFromLittleEndian<T>(bytes.constData() + offset);
+}
+
+// False when the file ends before the pixel data its headers announce. The image
+// reader would take such a file and leave the missing rows as it found them.
+// Headers the reader refuses anyway are left to it.
+bool HoldsAllItsPixels(const QByteArray& bytes)
+{
+    if (bytes.size() < kFileHeaderSize + kCoreHeaderSize)
+        return true;
+    const auto offBits = LittleEndianAt<std::uint32_t>(bytes, 10);
+    const auto headerSize = LittleEndianAt<std::uint32_t>(bytes, kFileHeaderSize);
+    std::int64_t width = 0, height = 0, bitCount = 0, paletteEntry = 4, colours = 0, imageSize = 0, masks = 0;
+    std::uint32_t compression = kUncompressed;
+    if (headerSize == kCoreHeaderSize) {
+        width = LittleEndianAt<std::uint16_t>(bytes, 18);
+        height = LittleEndianAt<std::uint16_t>(bytes, 20);
+        bitCount = LittleEndianAt<std::uint16_t>(bytes, 24);
+        paletteEntry = 3;
+    } else if (headerSize >= kInfoHeaderSize && bytes.size() >= kFileHeaderSize + kInfoHeaderSize) {
+        width = LittleEndianAt<std::int32_t>(bytes, 18);
+        height = std::abs(std::int64_t{LittleEndianAt<std::int32_t>(bytes, 22)});  // negative: rows top down
+        bitCount = LittleEndianAt<std::uint16_t>(bytes, 28);
+        compression = LittleEndianAt<std::uint32_t>(bytes, 30);
+        imageSize = LittleEndianAt<std::uint32_t>(bytes, 34);
+        colours = LittleEndianAt<std::uint32_t>(bytes, 46);
+        if (headerSize == kInfoHeaderSize && compression == kBitFields)
+            masks = kBitFieldsMasks;
+        if (headerSize == kInfoHeaderSize && compression == kAlphaBitFields)
+            masks = kAlphaBitFieldsMasks;
+    } else {
+        return true;
+    }
+    if (colours == 0 && bitCount <= kMaxPaletteBits)
+        colours = std::int64_t{1} << bitCount;
+    // The pixels start where the file header says, and never inside the palette.
+    const std::int64_t start =
+        std::max<std::int64_t>(offBits, kFileHeaderSize + headerSize + masks + colours * paletteEntry);
+    std::int64_t pixelBytes = 0;
+    if (compression == kUncompressed || compression == kBitFields || compression == kAlphaBitFields)
+        pixelBytes = (width * bitCount + 31) / 32 * 4 * height;
+    else if (compression == kRle8 || compression == kRle4)
+        pixelBytes = imageSize;
+    return bytes.size() >= start + pixelBytes;
+}
+
+// Decodes into an image cleared beforehand: the reader fills an image of the right
+// size and format that it is given, and run-length data may skip pixels or stop
+// early, which would otherwise show whatever the memory held.
+QImage ReadBitmap(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "BMP");
+    QImage image(reader.size(), reader.imageFormat());
+    image.fill(0);
+    if (!reader.read(&image))
+        return {};
+    return image;
+}
+
 }  // namespace
 
-QString GamePicturePath(const char* relativeName)
+std::filesystem::path GamePicturePath(const char* relativeName)
 {
-    return QString::fromStdString((ExecutableFolder() / relativeName).string());
+    return ExecutableFolder() / relativeName;
+}
+
+QString DisplayPath(const std::filesystem::path& path)
+{
+    return QFile::decodeName(path.c_str());
 }
 
 QString OpenFailureMessage(const QString& path, int errorCode)
@@ -67,13 +155,12 @@ QString OpenFailureMessage(const QString& path, int errorCode)
         .arg(path, WithoutTrailingStops(SystemErrorText(errorCode)));
 }
 
-FileBytes ReadPictureFile(const QString& path)
+FileBytes ReadPictureFile(const std::filesystem::path& path)
 {
     // Plain stdio rather than QFile: the message needs the system's errno.
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(
-        std::fopen(QFile::encodeName(path).constData(), "rbe"), &std::fclose);
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rbe"), &std::fclose);
     if (!file)
-        return {{}, OpenFailureMessage(path, errno)};
+        return {{}, OpenFailureMessage(DisplayPath(path), errno)};
 
     FileBytes result;
     std::array<char, kReadChunk> chunk;
@@ -81,32 +168,35 @@ FileBytes ReadPictureFile(const QString& path)
         result.bytes.append(chunk.data(), static_cast<qsizetype>(count));
     // A folder opens like a file here and only fails on the first read (EISDIR).
     if (std::ferror(file.get()))
-        return {{}, OpenFailureMessage(path, errno)};
+        return {{}, OpenFailureMessage(DisplayPath(path), errno)};
     return result;
 }
 
-PictureFile LoadBitmapPicture(const QString& path)
+PictureFile LoadBitmapPicture(const std::filesystem::path& path)
 {
     FileBytes file = ReadPictureFile(path);
     if (!file.error.isEmpty())
         return {{}, file.error};
 
     // The format is named, never guessed: a bitmap file holding anything else is damaged.
-    QImage image;
-    if (!image.loadFromData(file.bytes, "BMP"))
-        return {{}, QStringLiteral("Image bitmap incorrecte")};
+    const QString damaged = QStringLiteral("Image bitmap incorrecte");
+    if (!HoldsAllItsPixels(file.bytes))
+        return {{}, damaged};
+    const QImage image = ReadBitmap(std::move(file.bytes));
+    if (image.isNull())
+        return {{}, damaged};
     return {image.convertedTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32), {}};
 }
 
 Picture::Picture() = default;
 Picture::~Picture() = default;
 
-QString Picture::load(const QString& path)
+QString Picture::load(const std::filesystem::path& path)
 {
     pending_.reset();
     image_ = QImage();
 
-    const QString extension = QFileInfo(path).suffix();
+    const QString extension = QFileInfo(DisplayPath(path)).suffix();
     const QString lowered = extension.toLower();
     if (lowered == QLatin1String("bmp")) {
         PictureFile bitmap = LoadBitmapPicture(path);

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+#include <filesystem>
 #include <memory>
 
 // A picture read from disk, or the loader's message when it could not be read.
@@ -16,13 +17,19 @@ struct PictureFile {
 };
 
 // The full path of one of the game's pictures, given relative to the folder of
-// the executable, looked up afresh ("images/Plateau.bmp").
-QString GamePicturePath(const char* relativeName);
+// the executable, looked up afresh ("images/Plateau.bmp"). Paths stay in the file
+// system's bytes: a folder's name need not be valid UTF-8, and a QString would
+// not give its bytes back.
+std::filesystem::path GamePicturePath(const char* relativeName);
+
+// A path as messages show it.
+QString DisplayPath(const std::filesystem::path& path);
 
 // Reads a Windows bitmap (the game's .bmp pictures). Failures carry the loader's
 // French messages: "Impossible d'ouvrir le fichier "<path>". <cause>" when the
-// file cannot be opened, "Image bitmap incorrecte" when it is not a valid bitmap.
-PictureFile LoadBitmapPicture(const QString& path);
+// file cannot be opened, "Image bitmap incorrecte" when it is not a valid bitmap,
+// a bitmap cut short included.
+PictureFile LoadBitmapPicture(const std::filesystem::path& path);
 
 // "Impossible d'ouvrir le fichier "<path>". <cause>", the cause being the
 // system's description of `errorCode` (an errno value) without trailing blanks
@@ -34,7 +41,7 @@ struct FileBytes {
     QByteArray bytes;
     QString error;  // empty on success
 };
-FileBytes ReadPictureFile(const QString& path);
+FileBytes ReadPictureFile(const std::filesystem::path& path);
 
 class JpegPicture;
 
@@ -50,7 +57,7 @@ public:
 
     // Returns the loader's message, empty on success; a failed load leaves the
     // picture empty. An unknown extension fails before the file is touched.
-    QString load(const QString& path);
+    QString load(const std::filesystem::path& path);
 
     // The picture's dimensions, known as soon as it is loaded.
     QSize size() const;

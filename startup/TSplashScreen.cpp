@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -68,8 +69,8 @@ protected:
     }
 };
 
-// Image1: the splash picture at its own size. A JPEG's pixels are decoded the first
-// time it is drawn; a failure then is shown once and leaves the picture empty.
+// Image1: the splash picture at its own size. A JPEG's pixels wait for
+// decodePending; until then, and after a failure, the picture draws nothing.
 class SplashImage final : public QWidget {
 public:
     explicit SplashImage(QWidget* parent) : QWidget(parent)
@@ -78,7 +79,7 @@ public:
         resize(kStandardPictureSize);
     }
 
-    QString load(const QString& path)
+    QString load(const std::filesystem::path& path)
     {
         const QString error = picture_.load(path);
         if (error.isEmpty())
@@ -86,13 +87,12 @@ public:
         return error;
     }
 
+    // Never called from a paint event: the box that reports a failure runs an event
+    // loop of its own, and would open over a half-painted window.
+    QString decodePending() { return picture_.decodePending(); }
+
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (const QString error = picture_.decodePending(); !error.isEmpty())
-            ShowErrorBox(error);
-        QPainter(this).drawImage(0, 0, picture_.image());
-    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, picture_.image()); }
 
 private:
     Picture picture_;
@@ -129,7 +129,7 @@ QFont CreditFont()
     return font;
 }
 
-QString StandardPicturePath()
+std::filesystem::path StandardPicturePath()
 {
     return GamePicturePath("images/Noxe_talvor4.JPG");
 }
@@ -140,8 +140,8 @@ TSplashScreen::TSplashScreen(QWidget* parent) : TSplashScreen(StandardPicturePat
 {
 }
 
-TSplashScreen::TSplashScreen(const QString& picturePath, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), picturePath_(picturePath)
+TSplashScreen::TSplashScreen(std::filesystem::path picturePath, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), picturePath_(std::move(picturePath))
 {
     setObjectName(QStringLiteral("SplashScreen"));
     BuildControls();
@@ -192,10 +192,17 @@ void TSplashScreen::FitToContent()
 
 void TSplashScreen::PaintNow()
 {
+    const QString error = image1_->decodePending();
     show();
     WaitUntilExposed();
     repaint();
     FlushDisplay();
+    if (!error.isEmpty()) {
+        ShowErrorBox(error);
+        // No event loop runs to repaint what the box covered.
+        repaint();
+        FlushDisplay();
+    }
 }
 
 void TSplashScreen::WaitUntilExposed()

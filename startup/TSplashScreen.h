@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <filesystem>
+
 class QLabel;
 class SplashImage;
 class SplashPanel;
@@ -16,11 +18,13 @@ public:
     // The splash with the standard picture from the images folder beside the executable.
     explicit TSplashScreen(QWidget* parent = nullptr);
     // The splash with the picture at `picturePath`.
-    explicit TSplashScreen(const QString& picturePath, QWidget* parent = nullptr);
+    explicit TSplashScreen(std::filesystem::path picturePath, QWidget* parent = nullptr);
     ~TSplashScreen() override;
 
     // Shows the window and paints it completely at once: start-up runs no event loop
-    // until the main window exists, so nothing else would draw it.
+    // until the main window exists, so nothing else would draw it. A JPEG's pixels are
+    // decoded first; if they are damaged, the box that says so opens over the painted
+    // splash, which then shows without its picture.
     void PaintNow();
 
 private:
@@ -29,7 +33,7 @@ private:
     void FitToContent();
     void WaitUntilExposed();
 
-    QString picturePath_;
+    std::filesystem::path picturePath_;
     SplashPanel* panel1_ = nullptr;
     SplashImage* image1_ = nullptr;
     QLabel* label1_ = nullptr;

@@ -399,12 +399,13 @@ class GameTestCase(unittest.TestCase):
         self.addCleanup(_stop, process)
         return process
 
-    def launch(self, audio=(), missing_images=(), record_sound=False):
+    def launch(self, audio=(), missing_images=(), record_sound=False, folder=b"game"):
         """Starts the game from a copy of its layout: `audio` names the sounds to
         keep (all of them for "all"), `missing_images` the pictures to leave out.
-        With record_sound the device is SDL's disk driver, else a silent one."""
+        With record_sound the device is SDL's disk driver, else a silent one.
+        `folder` is the copy's folder name, in bytes, which need not be UTF-8."""
         source = Path(GAME_EXECUTABLE).resolve().parent
-        self.layout = self.tmp / "game"
+        self.layout = self.tmp / os.fsdecode(folder)
         (self.layout / "images").mkdir(parents=True)
         shutil.copy2(GAME_EXECUTABLE, self.layout / "talvor4")
         for picture in (source / "images").iterdir():

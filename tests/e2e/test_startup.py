@@ -67,6 +67,15 @@ class StartUp(harness.GameTestCase):
         self.drop(2)
         self.wait_board({(2, 6): "red"}, "the first pawn to land")
 
+    # The pictures' paths once went through UTF-8 text, which has no letter for the
+    # byte 0xE9: seven "file not found" boxes, though every picture was there.
+    def test_pictures_load_from_a_folder_whose_name_is_not_utf8(self):
+        self.launch(audio=(START_UP_CUE,), folder=b"caf\xe9")
+        self.wait_main_window()
+        self.assertFalse([w for w in self.viewable() if w.name != MAIN_TITLE], "a box or the splash stayed up")
+        self.drop(2)
+        self.wait_board({(2, 6): "red"}, "the first pawn to land")
+
     def test_fermer_ends_the_program(self):
         self.launch()
         self.wait_main_window()

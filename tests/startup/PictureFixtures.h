@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include <filesystem>
+
 // Pictures written for the tests with Qt's own encoders; the game reads them back
 // with its loaders.
 
@@ -29,3 +31,6 @@ QByteArray CutInImageData(const QByteArray& jpeg);
 // True when every channel of `actual` is within `tolerance` of `expected`
 // (JPEG is lossy).
 bool NearColour(QColor actual, QColor expected, int tolerance = 8);
+
+// The file system's path for a name the tests hold as text.
+std::filesystem::path LocalPath(const QString& path);

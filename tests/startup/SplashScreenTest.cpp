@@ -52,7 +52,7 @@ private slots:
     void paintNowShowsItCentredAndDrawnWithoutEventLoop();
     void unloadablePictureShowsOneBoxAndTheSplashGoesOn_data();
     void unloadablePictureShowsOneBoxAndTheSplashGoesOn();
-    void damagedImageDataShowsOneBoxAtFirstDraw();
+    void damagedImageDataShowsOneBoxOverThePaintedSplash();
     void standardPictureIsLookedUpBesideTheExecutable();
 
 private:
@@ -100,7 +100,7 @@ void TestSplashScreen::laysOutAroundTheStandardPicture_data()
 void TestSplashScreen::laysOutAroundTheStandardPicture()
 {
     QFETCH(bool, committed);
-    TSplashScreen splash(committed ? QStringLiteral(TALVOR4_SPLASH_PICTURE) : standardPicture());
+    TSplashScreen splash(LocalPath(committed ? QStringLiteral(TALVOR4_SPLASH_PICTURE) : standardPicture()));
     const auto* panel = splash.findChild<QWidget*>(QStringLiteral("Panel1"));
     const auto* image = splash.findChild<QWidget*>(QStringLiteral("Image1"));
     const auto* title = splash.findChild<QLabel*>(QStringLiteral("Label1"));
@@ -141,7 +141,8 @@ void TestSplashScreen::laysOutAroundTheStandardPicture()
 
 void TestSplashScreen::drawsPictureTitleAndCredit()
 {
-    TSplashScreen splash(standardPicture());
+    TSplashScreen splash(LocalPath(standardPicture()));
+    splash.PaintNow();
     const QImage shot = splash.grab().toImage();
     const QRect picture = splash.findChild<QWidget*>(QStringLiteral("Image1"))->geometry();
     const QRect title = splash.findChild<QWidget*>(QStringLiteral("Label1"))->geometry();
@@ -184,7 +185,7 @@ void TestSplashScreen::drawsPictureTitleAndCredit()
 
 void TestSplashScreen::paintNowShowsItCentredAndDrawnWithoutEventLoop()
 {
-    TSplashScreen splash(standardPicture());
+    TSplashScreen splash(LocalPath(standardPicture()));
     splash.PaintNow();
 
     QVERIFY(splash.isVisible());
@@ -223,7 +224,7 @@ void TestSplashScreen::unloadablePictureShowsOneBoxAndTheSplashGoesOn()
     QFETCH(QString, message);
 
     const QString path = bytes.isNull() ? dir_->filePath(name) : writePicture(name, bytes);
-    TSplashScreen splash(path);
+    TSplashScreen splash(LocalPath(path));
     QCOMPARE(boxes_, QStringList{message.replace(QLatin1String("%1"), path)});
 
     // The panel keeps the place of the standard picture; the labels stay where they were.
@@ -239,19 +240,39 @@ void TestSplashScreen::unloadablePictureShowsOneBoxAndTheSplashGoesOn()
     QCOMPARE(boxes_.size(), 1);
 }
 
-void TestSplashScreen::damagedImageDataShowsOneBoxAtFirstDraw()
+void TestSplashScreen::damagedImageDataShowsOneBoxOverThePaintedSplash()
 {
     const QByteArray jpeg = Encode(SolidImage(kStandardPictureSize, kPictureColour), "JPG");
-    TSplashScreen splash(writePicture(QStringLiteral("Noxe_talvor4.JPG"), CutInImageData(jpeg)));
+    TSplashScreen splash(LocalPath(writePicture(QStringLiteral("Noxe_talvor4.JPG"), CutInImageData(jpeg))));
     QCOMPARE(boxes_, QStringList());
     QCOMPARE(splash.size(), kStandardWindowSize);
+
+    // What the window system shows of the title while the box is open. The box once
+    // opened from inside the picture's paint event, before the title was drawn.
+    int titlePixelsShown = 0;
+    {
+        const ScopedErrorBoxHandler lookAtTheScreen([&](const QString& text) {
+            boxes_ << text;
+            const QRect title = splash.findChild<QWidget*>(QStringLiteral("Label1"))->geometry();
+            const QPoint corner = splash.mapToGlobal(title.topLeft());
+            const QImage shown =
+                splash.screen()->grabWindow(0, corner.x(), corner.y(), title.width(), title.height()).toImage();
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x)
+                    titlePixelsShown += IsRed(shown.pixelColor(x, y)) || IsYellow(shown.pixelColor(x, y));
+            }
+        });
+        splash.PaintNow();
+    }
+    QCOMPARE(boxes_, QStringList{ErrorBoxText(JpegErrorMessage(JWRN_JPEG_EOF))});
+    QVERIFY(titlePixelsShown > 0);
 
     const QRect picture = splash.findChild<QWidget*>(QStringLiteral("Image1"))->geometry();
     for (int draw = 0; draw < 2; ++draw) {
         const QImage shot = splash.grab().toImage();
         QVERIFY(!NearColour(shot.pixelColor(picture.center()), kPictureColour));
     }
-    QCOMPARE(boxes_, QStringList{ErrorBoxText(JpegErrorMessage(JWRN_JPEG_EOF))});
+    QCOMPARE(boxes_.size(), 1);
 }
 
 void TestSplashScreen::standardPictureIsLookedUpBesideTheExecutable()
