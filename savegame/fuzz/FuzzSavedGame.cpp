@@ -56,18 +56,26 @@ void RequireSound(const std::variant<SavedGame, QString>& parsed)
     Require(*again == game, "a loaded game, saved again, loads differently");
 }
 
-// A folder of the run's own in the working folder, emptied before every input
-// and removed when the run ends.
-const fs::path& Scratch()
-{
-    static const fs::path folder = [] {
+// A folder of the input's own in the working folder, removed with everything in
+// it once the input has been checked. libFuzzer ends a run without running the
+// exit handlers, so a folder for the whole run would be left behind.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
         std::string pattern = (fs::current_path() / "fuzz-files-XXXXXX").string();
         Require(::mkdtemp(pattern.data()) != nullptr, "no scratch folder");
-        std::atexit([] { fs::remove_all(Scratch()); });
-        return fs::path(pattern);
-    }();
-    return folder;
-}
+        path_ = pattern;
+    }
+    ~ScratchFolder() { fs::remove_all(path_); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
 
 QString Text(const fs::path& path)
 {
@@ -100,9 +108,8 @@ enum class Target { File, Link, Oversized, Pipe, Folder, Device, Count };
 
 void CheckFileLayer(const QByteArray& bytes, const std::variant<SavedGame, QString>& parsed, Target target)
 {
-    const fs::path folder = Scratch();
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        fs::remove_all(entry.path());
+    const ScratchFolder scratch;
+    const fs::path& folder = scratch.path();
     const fs::path file = folder / "partie";
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     const auto size = static_cast<std::size_t>(bytes.size());
