@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -91,17 +92,17 @@ bool HoldsAllItsPixels(const QByteArray& bytes)
     std::int64_t width = 0, height = 0, bitCount = 0, paletteEntry = 4, colours = 0, imageSize = 0, masks = 0;
     std::uint32_t compression = kUncompressed;
     if (headerSize == kCoreHeaderSize) {
-        width = LittleEndianAt<std::uint16_t>(bytes, 18);
-        height = LittleEndianAt<std::uint16_t>(bytes, 20);
-        bitCount = LittleEndianAt<std::uint16_t>(bytes, 24);
+        width = LittleEndianAt<std::uint16_t>(bytes, 18);     // bcWidth
+        height = LittleEndianAt<std::uint16_t>(bytes, 20);    // bcHeight
+        bitCount = LittleEndianAt<std::uint16_t>(bytes, 24);  // bcBitCount
         paletteEntry = 3;
     } else if (headerSize >= kInfoHeaderSize && bytes.size() >= kFileHeaderSize + kInfoHeaderSize) {
-        width = LittleEndianAt<std::int32_t>(bytes, 18);
-        height = std::abs(std::int64_t{LittleEndianAt<std::int32_t>(bytes, 22)});  // negative: rows top down
-        bitCount = LittleEndianAt<std::uint16_t>(bytes, 28);
-        compression = LittleEndianAt<std::uint32_t>(bytes, 30);
-        imageSize = LittleEndianAt<std::uint32_t>(bytes, 34);
-        colours = LittleEndianAt<std::uint32_t>(bytes, 46);
+        width = LittleEndianAt<std::int32_t>(bytes, 18);                            // biWidth
+        height = std::abs(std::int64_t{LittleEndianAt<std::int32_t>(bytes, 22)});  // biHeight, < 0: top down
+        bitCount = LittleEndianAt<std::uint16_t>(bytes, 28);                        // biBitCount
+        compression = LittleEndianAt<std::uint32_t>(bytes, 30);                     // biCompression
+        imageSize = LittleEndianAt<std::uint32_t>(bytes, 34);                       // biSizeImage
+        colours = LittleEndianAt<std::uint32_t>(bytes, 46);                         // biClrUsed
         if (headerSize == kInfoHeaderSize && compression == kBitFields)
             masks = kBitFieldsMasks;
         if (headerSize == kInfoHeaderSize && compression == kAlphaBitFields)
@@ -109,17 +110,24 @@ bool HoldsAllItsPixels(const QByteArray& bytes)
     } else {
         return true;
     }
-    if (colours == 0 && bitCount <= kMaxPaletteBits)
+    // Only bitmaps of 8 bits or fewer per pixel have a palette.
+    if (bitCount > kMaxPaletteBits)
+        colours = 0;
+    else if (colours == 0)
         colours = std::int64_t{1} << bitCount;
     // The pixels start where the file header says, and never inside the palette.
     const std::int64_t start =
         std::max<std::int64_t>(offBits, kFileHeaderSize + headerSize + masks + colours * paletteEntry);
-    std::int64_t pixelBytes = 0;
-    if (compression == kUncompressed || compression == kBitFields || compression == kAlphaBitFields)
-        pixelBytes = (width * bitCount + 31) / 32 * 4 * height;
-    else if (compression == kRle8 || compression == kRle4)
-        pixelBytes = imageSize;
-    return bytes.size() >= start + pixelBytes;
+    const std::int64_t available = bytes.size() - start;
+    if (available < 0)
+        return false;
+    if (compression == kRle8 || compression == kRle4)
+        return available >= imageSize;
+    if (compression != kUncompressed && compression != kBitFields && compression != kAlphaBitFields)
+        return true;
+    // Rows are padded to whole 32-bit words.
+    const std::int64_t rowBytes = (width * bitCount + 31) / 32 * 4;
+    return rowBytes <= 0 || available / rowBytes >= height;
 }
 
 // Decodes into an image cleared beforehand: the reader fills an image of the right
@@ -130,7 +138,12 @@ QImage ReadBitmap(QByteArray bytes)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "BMP");
-    QImage image(reader.size(), reader.imageFormat());
+    // A bitmap stored top down gives its height as a negative number.
+    const QSize size(reader.size().width(), std::abs(reader.size().height()));
+    // Within the reader's own allocation limit, as it would allocate the image itself.
+    QImage image;
+    if (!QImageIOHandler::allocateImage(size, reader.imageFormat(), &image))
+        return {};
     image.fill(0);
     if (!reader.read(&image))
         return {};
