@@ -21,6 +21,8 @@ private slots:
     void dragMovesTheWindowAndSwallowsTheClick();
     void modifierOrOtherButtonIsNotADrag();
     void clickOnPawnPlaysLikeTheBoard();
+    void doubleClickPlaysOneMove_data();
+    void doubleClickPlaysOneMove();
     void secondClickWithoutMoveDropsTheHiddenPawn();
     void clickWithoutLandingChangesNothing();
     void winningMoveOpensTheNextGameWithTheNewPawn();
@@ -180,6 +182,36 @@ void WindowTest::clickOnPawnPlaysLikeTheBoard()
     QTest::mouseMove(&w, WindowFixture::CellCentre(5, 3));
     QTest::mouseClick(&w, Qt::LeftButton, {}, WindowFixture::CellCentre(5, 3));
     QCOMPARE(f.game().Board.Text(4, 5), "2");
+}
+
+void WindowTest::doubleClickPlaysOneMove_data()
+{
+    QTest::addColumn<bool>("onPawn");  // else on the board
+    QTest::newRow("board") << false;
+    QTest::newRow("pawn in hand") << true;
+}
+
+void WindowTest::doubleClickPlaysOneMove()
+{
+    QFETCH(bool, onPawn);
+    WindowFixture f;
+    TFrmTalvor4& w = *f.window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QPoint board = WindowFixture::CellCentre(4, 3);
+    QTest::mouseMove(&w, board);
+    const QPoint target = onPawn ? w.CurrentPion()->Image->geometry().center() : board;
+
+    QTest::mouseDClick(&w, Qt::LeftButton, {}, target);
+    QCOMPARE(f.game().Board.Text(3, 5), "1");
+    QCOMPARE(f.game().Board.Text(3, 4), "0");
+    QCOMPARE(f.game().CurrentKind, PawnKind::Yellow);
+
+    // Two clicks further apart than a double click are two moves.
+    QTest::mouseClick(&w, Qt::LeftButton, {}, board);
+    QTest::mouseClick(&w, Qt::LeftButton, {}, board);
+    QCOMPARE(f.game().Board.Text(3, 4), "2");
+    QCOMPARE(f.game().Board.Text(3, 3), "1");
 }
 
 void WindowTest::secondClickWithoutMoveDropsTheHiddenPawn()
