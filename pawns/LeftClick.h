@@ -4,7 +4,7 @@
 
 // A click as the player means it: a left press, then the release of that
 // button over the same control (which keeps the pointer while pressed). The
-// second press of a double click comes as a double-click event, which widgets
+// second press of a double click arrives as a double-click event, which widgets
 // pass on as a press: it starts no click, so a double click plays one move.
 class LeftClick {
 public:

@@ -199,12 +199,12 @@ void WindowTest::doubleClickPlaysOneMove()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QPoint board = WindowFixture::CellCentre(4, 3);
-    QTest::mouseMove(&w, board);
+    f.MoveTo(board.x(), board.y());
     const QPoint target = onPawn ? w.CurrentPion()->Image->geometry().center() : board;
 
     QTest::mouseDClick(&w, Qt::LeftButton, {}, target);
     QCOMPARE(f.game().Board.Text(3, 5), "1");
-    QCOMPARE(f.game().Board.Text(3, 4), "0");
+    QCOMPARE(f.game().Board.Text(3, 4), std::string());
     QCOMPARE(f.game().CurrentKind, PawnKind::Yellow);
 
     // Two clicks further apart than a double click are two moves.
