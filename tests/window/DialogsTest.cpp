@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int kTypeColumn = 2;  // of the dialog's file list
+
 // Runs one of the game's file dialogs and, once it shows, `whileOpen` on it; a
 // dialog still open after that is cancelled. Gives the dialog's answer.
 QString RunDialog(const std::function<QString()>& run, const std::function<void(QFileDialog&)>& whileOpen)
@@ -146,7 +148,8 @@ void DialogsTest::fileTypesComeFromNamesOnly()
 {
     // Two files without an extension: only their contents tell them apart.
     QTemporaryDir folder;
-    WriteFile(folder.filePath(QStringLiteral("picture")), QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\0'));
+    const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
+    WriteFile(folder.filePath(QStringLiteral("picture")), pngSignature + QByteArray(64, '\0'));
     WriteFile(folder.filePath(QStringLiteral("notes")), "Plain words of text.\n");
 
     QtGameDialogs dialogs;
@@ -159,10 +162,11 @@ void DialogsTest::fileTypesComeFromNamesOnly()
                   }
                   dialog.setDirectory(folder.path());
                   const auto typeOf = [model, &folder](const char* name) {
-                      const QModelIndex index = model->index(folder.filePath(QString::fromLatin1(name)), 2);
-                      return model->data(index).toString();
+                      const QString path = folder.filePath(QString::fromLatin1(name));
+                      return model->data(model->index(path, kTypeColumn)).toString();
                   };
-                  (void)QTest::qWaitFor([&] { return !typeOf("picture").isEmpty() && !typeOf("notes").isEmpty(); });
+                  (void)QTest::qWaitFor(
+                      [&typeOf] { return !typeOf("picture").isEmpty() && !typeOf("notes").isEmpty(); });
                   types << typeOf("picture") << typeOf("notes");
               });
     QCOMPARE(types.size(), 2);

@@ -414,10 +414,11 @@ void WindowTest::shrinkingLabelUncoversWhatIsBelow()
     for (const QRect& rect : uncovered) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QByteArray at = QStringLiteral("at %1,%2").arg(x).arg(y).toLatin1();
                 const bool drawn = fresh.pixel(x, y) != KeyedWidget::kColourKey;
-                QVERIFY2(w.mask().contains(QPoint(x, y)) == drawn, qPrintable(QStringLiteral("mask at %1,%2").arg(x).arg(y)));
+                QVERIFY2(w.mask().contains(QPoint(x, y)) == drawn, at);
                 if (drawn) {
-                    QVERIFY2(shown.pixel(x, y) == fresh.pixel(x, y), qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+                    QVERIFY2(shown.pixel(x, y) == fresh.pixel(x, y), at);
                 }
             }
         }
