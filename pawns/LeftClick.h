@@ -3,12 +3,14 @@
 #include <QMouseEvent>
 
 // A click as the player means it: a left press, then the release of that
-// button over the same control (which keeps the pointer while pressed).
+// button over the same control (which keeps the pointer while pressed). The
+// second press of a double click arrives as a double-click event, which widgets
+// pass on as a press: it starts no click, so a double click plays one move.
 class LeftClick {
 public:
     void Press(const QMouseEvent& event)
     {
-        if (event.button() == Qt::LeftButton) {
+        if (event.button() == Qt::LeftButton && event.type() == QEvent::MouseButtonPress) {
             pressed_ = true;
         }
     }

@@ -2,12 +2,17 @@
 
 #include "pawns/KeyedWidget.h"
 
+#include <QEvent>
 #include <QWidget>
 
-ColourKeyMask::ColourKeyMask(QWidget& window) : window_(window) {}
+ColourKeyMask::ColourKeyMask(QWidget& window) : window_(window)
+{
+    window_.installEventFilter(this);
+}
 
 void ColourKeyMask::Watch(KeyedWidget* widget)
 {
+    widget->installEventFilter(this);
     connect(widget, &KeyedWidget::LookChanged, this, &ColourKeyMask::Changed);
     connect(widget, &QObject::destroyed, this, [this] { Changed(nullptr); });
     Changed(nullptr);
@@ -20,6 +25,16 @@ void ColourKeyMask::Changed(const KeyedWidget* widget)
     }
     dirty_ = true;
     Schedule();
+}
+
+bool ColourKeyMask::eventFilter(QObject*, QEvent* event)
+{
+    // The window's update request starts every paint it asks for itself; a
+    // paint caused by the display (an exposure) reaches the pictures directly.
+    if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint) {
+        Refresh();
+    }
+    return false;
 }
 
 void ColourKeyMask::Schedule()
@@ -78,6 +93,12 @@ void ColourKeyMask::Refresh()
         mask = QRegion(-1, -1, 1, 1);
     }
     if (mask != window_.mask()) {
+        // The window does not repaint what its own mask uncovers: the pixels
+        // that join the mask (beside a label that shrank, where a pawn was)
+        // still hold what the key made invisible there, so they are painted
+        // anew, by this paint when one is starting.
+        const QRegion joined = mask - window_.mask();
         window_.setMask(mask);
+        window_.update(joined);
     }
 }

@@ -1,10 +1,62 @@
 #include "window/GameDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QSettings>
 
 namespace {
+
+// Icons and types told from names alone. The default provider reads a file to
+// guess its type, and reading a special file such as /proc/kmsg never returns.
+class NameOnlyIconProvider final : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+
+    QIcon icon(const QFileInfo& info) const override { return icon(info.isDir() ? Folder : File); }
+
+    QString type(const QFileInfo& info) const override
+    {
+        if (!info.isFile()) {
+            return QFileIconProvider::type(info);
+        }
+        return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension).comment();
+    }
+};
+
+// Qt's dialog reads typed text holding a double quote as a list of quoted names
+// and would pick one of them: `my "d" game.sav` would mean `d`. Such a name is
+// taken here as it stands, quotes and all.
+class FileDialog final : public QFileDialog {
+public:
+    // The file accepted, once the dialog has closed with one.
+    QString ChosenFile() const { return chosen_.isEmpty() ? selectedFiles().value(0) : chosen_; }
+
+    void accept() override
+    {
+        const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString typed = edit != nullptr ? edit->text() : QString();
+        if (!typed.contains(u'"')) {
+            QFileDialog::accept();
+            return;
+        }
+        const QString path = directory().absoluteFilePath(typed);
+        if (QFileInfo(path).isDir()) {
+            setDirectory(path);
+            selectFile(QString());
+            return;
+        }
+        chosen_ = path;
+        QDialog::accept();
+    }
+
+private:
+    QString chosen_;
+};
 
 // A default dialog: no filter, no default suffix, no title of our own. Saving
 // replaces a file without asking; opening takes any name, even a missing file,
@@ -13,7 +65,9 @@ namespace {
 // completion popup over the game after closing.
 QString RunFileDialog(QFileDialog::AcceptMode mode, QString& lastChosen)
 {
-    QFileDialog dialog;
+    NameOnlyIconProvider icons;
+    FileDialog dialog;
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -21,14 +75,26 @@ QString RunFileDialog(QFileDialog::AcceptMode mode, QString& lastChosen)
     if (!lastChosen.isEmpty()) {
         dialog.selectFile(lastChosen);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenFile().isEmpty()) {
         return {};
     }
-    lastChosen = dialog.selectedFiles().constFirst();
+    lastChosen = dialog.ChosenFile();
     return lastChosen;
 }
 
 }  // namespace
+
+QtGameDialogs::QtGameDialogs()
+{
+    // Qt's file dialogs keep their history, folder and layout in a "QtProject"
+    // settings file. The game keeps no settings: every settings path leads
+    // below a file, where no folder can be made, so none is read or written.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+            QSettings::setPath(format, scope, QStringLiteral("/dev/null"));
+        }
+    }
+}
 
 void QtGameDialogs::Announce(const QString& text)
 {

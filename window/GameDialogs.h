@@ -16,9 +16,12 @@ public:
 };
 
 // The real boxes and dialogs, centred on the screen; each file dialog offers
-// the name last chosen in it.
+// the name last chosen in it during this run. Nothing of the dialogs is kept
+// between runs: no history, folder or layout is read from or written to disk.
 class QtGameDialogs final : public GameDialogs {
 public:
+    QtGameDialogs();
+
     void Announce(const QString& text) override;
     QString SaveFileName() override;
     QString OpenFileName() override;

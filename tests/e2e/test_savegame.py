@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Saving and loading a game through the real file dialogs."""
 
+import os
+
 import harness
-from harness import (BOARD_RECT, COLUMNS, MAIN_TITLE, MENU_LOAD, MENU_RESTART, MENU_SAVE, RED_COUNTER_RECT, ROWS,
-                     YELLOW_COUNTER_RECT)
+from harness import (BOARD_RECT, COLUMNS, MAIN_TITLE, MENU_CLOSE, MENU_LOAD, MENU_RESTART, MENU_SAVE,
+                     RED_COUNTER_RECT, ROWS, YELLOW_COUNTER_RECT)
 
 # After a new game: red in column 4, yellow on top of it, red in column 5.
 MOVES = [(4, 6, "red"), (4, 5, "yellow"), (5, 6, "red")]
@@ -86,6 +88,41 @@ class PlayAfterLoad(harness.GameTestCase):
         # Yellow was to play when the game was saved.
         self.drop(1)
         self.wait_board({**BOARD_AFTER_MOVES, (1, 6): "yellow"}, "yellow's pawn after the load")
+
+
+class NothingElseWritten(harness.GameTestCase):
+    """The game writes nothing but the files the player names, and reads no
+    settings: the file dialogs keep no history on disk."""
+
+    def setUp(self):
+        super().setUp()
+        # The game takes its home folder from the environment the harness copies.
+        self.home = self.tmp / "home"
+        self.home.mkdir()
+        saved = {name: os.environ.get(name) for name in ("HOME", "XDG_CONFIG_HOME")}
+        self.addCleanup(self._restore, saved)
+        os.environ["HOME"] = str(self.home)
+        os.environ.pop("XDG_CONFIG_HOME", None)
+
+    @staticmethod
+    def _restore(saved):
+        for name, value in saved.items():
+            if value is None:
+                os.environ.pop(name, None)
+            else:
+                os.environ[name] = value
+
+    def test_dialogs_leave_the_home_folder_untouched(self):
+        self.launch()
+        self.wait_main_window()
+        saved = self.tmp / "partie.txt"
+        self.move_to(*self.cell_point(4, 1))
+        self.choose_file(MENU_SAVE, saved)
+        harness.wait_for(saved.exists, "the saved game")
+        self.choose_file(MENU_LOAD, saved)
+        self.menu(MENU_CLOSE, "Return")
+        self.assertEqual(self.game.wait(harness.TIMEOUT), 0)
+        self.assertEqual(sorted(str(p.relative_to(self.home)) for p in self.home.rglob("*")), [])
 
 
 if __name__ == "__main__":

@@ -52,5 +52,41 @@ class Tornado(harness.GameTestCase):
                              "the pawn fell before the tornado's sound ended")
 
 
+# The menu item "Aimanter à droite", two below "Aimanter à gauche".
+MENU_RIGHT_MAGNET = harness.MENU_LEFT_MAGNET + 2
+# From "21", the countdown shows one digit after this many changes.
+CHANGES_TO_ONE_DIGIT = 12
+ONE_DIGIT_WIDTH = 19  # pixels: the widest digit of the counters' font
+
+
+class ShrinkingCountdown(harness.GameTestCase):
+
+    def test_one_digit_countdown_leaves_nothing_of_the_second_digit(self):
+        self.launch()
+        self.wait_main_window()
+        self.move_to(*self.cell_point(*POINTER_CELL))
+        self.menu(MENU_RIGHT_MAGNET, "Return")
+        self.menu(MENU_MODES, "Right", MODES_TORNADO - 1, "Return")
+        x, y, width, height = COUNTDOWN_RECTS["droit"]
+        beside = (x + ONE_DIGIT_WIDTH, y, width - ONE_DIGIT_WIDTH, height)
+
+        seen = []  # the countdown's successive looks, from its first one on
+
+        def next_look():
+            look = self.window_area(self.screenshot(), COUNTDOWN_RECTS["droit"])
+            if look.count(LIME) >= MIN_DIGIT_PIXELS and (not seen or look != seen[-1]):
+                seen.append(look)
+                return True
+            return False
+
+        while len(seen) < CHANGES_TO_ONE_DIGIT:
+            wait_for(next_look, f"countdown change {len(seen) + 1}")
+        # From "9" on, the magnet shows again beside the single digit.
+        for _ in range(3):
+            self.assertEqual(self.window_area(self.screenshot(), beside).count(LIME), 0,
+                             f"lime beside the countdown after {len(seen)} changes")
+            wait_for(next_look, "the next tick")
+
+
 if __name__ == "__main__":
     harness.main()

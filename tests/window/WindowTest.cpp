@@ -4,8 +4,11 @@
 #include "window/CaptionLabel.h"
 
 #include <QAction>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
+
+#include <map>
 
 Q_DECLARE_METATYPE(Magnet)
 
@@ -21,12 +24,51 @@ private slots:
     void dragMovesTheWindowAndSwallowsTheClick();
     void modifierOrOtherButtonIsNotADrag();
     void clickOnPawnPlaysLikeTheBoard();
+    void doubleClickPlaysOneMove_data();
+    void doubleClickPlaysOneMove();
     void secondClickWithoutMoveDropsTheHiddenPawn();
     void clickWithoutLandingChangesNothing();
     void winningMoveOpensTheNextGameWithTheNewPawn();
     void maskFollowsWhatIsDrawn();
     void countdownLabelCutsAHoleInItsMagnet();
+    void counterIsNeverShownAheadOfItsMask();
+    void shrinkingLabelUncoversWhatIsBelow_data();
+    void shrinkingLabelUncoversWhatIsBelow();
 };
+
+namespace {
+
+// What the window has put on the screen so far (its last flushed paint).
+QImage OnScreen(TFrmTalvor4& w)
+{
+    return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The window pixels inside its mask that show the colour key.
+QRegion KeyShown(TFrmTalvor4& w)
+{
+    const QImage shown = OnScreen(w);
+    QRegion keyed;
+    for (const QRect& rect : w.mask()) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                if (shown.pixel(x, y) == KeyedWidget::kColourKey) {
+                    keyed += QRect(x, y, 1, 1);
+                }
+            }
+        }
+    }
+    return keyed;
+}
+
+void ShowWindow(TFrmTalvor4& w)
+{
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
 
 void WindowTest::startsAsANewGame()
 {
@@ -182,6 +224,36 @@ void WindowTest::clickOnPawnPlaysLikeTheBoard()
     QCOMPARE(f.game().Board.Text(4, 5), "2");
 }
 
+void WindowTest::doubleClickPlaysOneMove_data()
+{
+    QTest::addColumn<bool>("onPawn");  // else on the board
+    QTest::newRow("board") << false;
+    QTest::newRow("pawn in hand") << true;
+}
+
+void WindowTest::doubleClickPlaysOneMove()
+{
+    QFETCH(bool, onPawn);
+    WindowFixture f;
+    TFrmTalvor4& w = *f.window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QPoint board = WindowFixture::CellCentre(4, 3);
+    f.MoveTo(board.x(), board.y());
+    const QPoint target = onPawn ? w.CurrentPion()->Image->geometry().center() : board;
+
+    QTest::mouseDClick(&w, Qt::LeftButton, {}, target);
+    QCOMPARE(f.game().Board.Text(3, 5), "1");
+    QCOMPARE(f.game().Board.Text(3, 4), std::string());
+    QCOMPARE(f.game().CurrentKind, PawnKind::Yellow);
+
+    // Two clicks further apart than a double click are two moves.
+    QTest::mouseClick(&w, Qt::LeftButton, {}, board);
+    QTest::mouseClick(&w, Qt::LeftButton, {}, board);
+    QCOMPARE(f.game().Board.Text(3, 4), "2");
+    QCOMPARE(f.game().Board.Text(3, 3), "1");
+}
+
 void WindowTest::secondClickWithoutMoveDropsTheHiddenPawn()
 {
     WindowFixture f;
@@ -276,6 +348,82 @@ void WindowTest::countdownLabelCutsAHoleInItsMagnet()
     QVERIFY(withLabel != magnetPart);
     QVERIFY(!withLabel.isEmpty());
     QVERIFY(withLabel != QRegion(box));
+}
+
+void WindowTest::counterIsNeverShownAheadOfItsMask()
+{
+    WindowFixture f;
+    TFrmTalvor4& w = *f.window;
+    ShowWindow(w);
+    QVERIFY(KeyShown(w).isEmpty());
+    // "20" leaves magenta where the "1" of "21" was; a paint of the window that
+    // comes before the event loop (a drop step, an exposure) must bring the
+    // mask with it.
+    w.LbCountJaune->SetCaption(QStringLiteral("20"));
+    w.repaint(w.LbCountJaune->geometry());
+    QCOMPARE(KeyShown(w), QRegion());
+}
+
+void WindowTest::shrinkingLabelUncoversWhatIsBelow_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("countdown droit") << "Lbdroit" << "10" << "9";
+    QTest::newRow("countdown haut") << "Lbhaut" << "10" << "9";
+    QTest::newRow("countdown gauche") << "Lbgauche" << "10" << "9";
+    QTest::newRow("countdown bas") << "Lbbas" << "10" << "9";
+    QTest::newRow("red supply") << "LbCountrouge" << "10" << "9";
+    QTest::newRow("yellow supply") << "LbCountJaune" << "10" << "9";
+    QTest::newRow("yellow below zero") << "LbCountJaune" << "-1" << "-2";
+}
+
+void WindowTest::shrinkingLabelUncoversWhatIsBelow()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    WindowFixture f;
+    TFrmTalvor4& w = *f.window;
+    const std::map<QString, std::pair<CaptionLabel*, PictureControl*>> labels = {
+        {"Lbdroit", {w.Lbdroit, w.aimantdroit}},         {"Lbhaut", {w.Lbhaut, w.aimanthaut}},
+        {"Lbgauche", {w.Lbgauche, w.aimantgauche}},      {"Lbbas", {w.Lbbas, w.aimantbas}},
+        {"LbCountrouge", {w.LbCountrouge, nullptr}},     {"LbCountJaune", {w.LbCountJaune, nullptr}},
+    };
+    const auto [caption, magnet] = labels.at(label);
+    if (magnet != nullptr) {
+        for (PictureControl* other : {w.aimantbas, w.aimantgauche, w.aimanthaut, w.aimantdroit}) {
+            other->setVisible(other == magnet);
+        }
+        caption->setVisible(true);
+    }
+    caption->SetCaption(before);
+    ShowWindow(w);
+    const QRect wide = caption->geometry();
+
+    caption->SetCaption(after);
+    QCoreApplication::processEvents();
+    const QRegion uncovered = QRegion(wide) - caption->geometry();
+    QVERIFY(!uncovered.isEmpty() || before.size() == after.size());
+
+    // Beside the label, the window shows exactly what a fresh drawing of it
+    // shows: the picture below where there is one, nothing where there is none.
+    const QImage shown = OnScreen(w);
+    const QImage fresh = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QRect& rect : uncovered) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QByteArray at = QStringLiteral("at %1,%2").arg(x).arg(y).toLatin1();
+                const bool drawn = fresh.pixel(x, y) != KeyedWidget::kColourKey;
+                QVERIFY2(w.mask().contains(QPoint(x, y)) == drawn, at);
+                if (drawn) {
+                    QVERIFY2(shown.pixel(x, y) == fresh.pixel(x, y), at);
+                }
+            }
+        }
+    }
+    QCOMPARE(KeyShown(w), QRegion());
 }
 
 QTEST_MAIN(WindowTest)
