@@ -1,4 +1,5 @@
 // Talvor4: the splash window while the start-up sound plays, then the game.
+#include "pawns/DropAnimation.h"
 #include "rules/RandomSource.h"
 #include "startup/ApplicationTitle.h"
 #include "startup/ExecutableFolder.h"
@@ -46,7 +47,8 @@ int main(int, char* argv[])
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     QtGameDialogs dialogs;
     ClockSeededRandom random;
-    TFrmTalvor4 window(sound, random, dialogs);
+    SteadyDropClock clock;
+    TFrmTalvor4 window(sound, random, dialogs, clock);
 
     splash->hide();
     splash.reset();

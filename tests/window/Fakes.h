@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pawns/DropAnimation.h"
 #include "rules/RandomSource.h"
 #include "rules/SoundPlayer.h"
 #include "window/GameDialogs.h"
@@ -7,7 +8,6 @@
 #include <QStringList>
 
 #include <algorithm>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,4 +58,12 @@ public:
     }
     QString SaveFileName() override { return saveName; }
     QString OpenFileName() override { return openName; }
+};
+
+// A drop clock that is at every deadline as soon as it is asked to wait.
+class InstantClock final : public DropClock {
+public:
+    Clock::time_point now{};
+    Clock::time_point Now() override { return now; }
+    void SleepUntil(Clock::time_point deadline) override { now = std::max(now, deadline); }
 };
