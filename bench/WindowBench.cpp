@@ -39,28 +39,34 @@ public:
 
 class NoDialogs final : public GameDialogs {
 public:
-    void Announce(const QString&) override {}
     QString SaveFileName() override { return {}; }
     QString OpenFileName() override { return {}; }
 };
 
 // The main window with silent stand-ins, shown on the offscreen platform. Its
-// pictures are the game's own, found beside this executable; an error box is
-// turned into a failed run instead of a modal loop.
+// pictures are the game's own, found beside this executable; an error is
+// turned into a failed run instead of a modal box.
+class RecordedErrors final : public GameMessages {
+public:
+    QStringList errors;
+    void ShowError(const QString& message) override { errors << message; }
+    void Announce(const QString&) override {}
+};
+
 struct BenchWindow {
     SilentPlayer sound;
     FixedRandom random;
     NoDialogs dialogs;
+    RecordedErrors messages;
     SteadyDropClock clock;
-    QStringList errors;
-    ScopedErrorBoxHandler errorHandler{[this](const QString& text) { errors << text; }};
-    std::unique_ptr<TFrmTalvor4> window = std::make_unique<TFrmTalvor4>(sound, random, dialogs, clock);
+    std::unique_ptr<TFrmTalvor4> window = std::make_unique<TFrmTalvor4>(sound, random, dialogs, messages, clock);
 
     // Shows the window; false (and the run skipped) when a picture failed to load.
     bool Show(benchmark::State& state)
     {
-        if (!errors.isEmpty()) {
-            const std::string message = "the window could not load its pictures: " + errors.join("; ").toStdString();
+        if (!messages.errors.isEmpty()) {
+            const std::string message =
+                "the window could not load its pictures: " + messages.errors.join("; ").toStdString();
             state.SkipWithError(message.c_str());
             return false;
         }

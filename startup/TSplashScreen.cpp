@@ -72,7 +72,7 @@ protected:
 // time it is drawn; a failure then is shown once and leaves the picture empty.
 class SplashImage final : public QWidget {
 public:
-    explicit SplashImage(QWidget* parent) : QWidget(parent)
+    SplashImage(QWidget* parent, GameMessages& messages) : QWidget(parent), messages_(messages)
     {
         setObjectName(QStringLiteral("Image1"));
         resize(kStandardPictureSize);
@@ -90,11 +90,12 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         if (const QString error = picture_.decodePending(); !error.isEmpty())
-            ShowErrorBox(error);
+            messages_.ShowError(error);
         QPainter(this).drawImage(0, 0, picture_.image());
     }
 
 private:
+    GameMessages& messages_;
     Picture picture_;
 };
 
@@ -136,12 +137,13 @@ QString StandardPicturePath()
 
 }  // namespace
 
-TSplashScreen::TSplashScreen(QWidget* parent) : TSplashScreen(StandardPicturePath(), parent)
+TSplashScreen::TSplashScreen(GameMessages& messages, QWidget* parent)
+    : TSplashScreen(StandardPicturePath(), messages, parent)
 {
 }
 
-TSplashScreen::TSplashScreen(const QString& picturePath, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), picturePath_(picturePath)
+TSplashScreen::TSplashScreen(const QString& picturePath, GameMessages& messages, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), picturePath_(picturePath), messages_(messages)
 {
     setObjectName(QStringLiteral("SplashScreen"));
     BuildControls();
@@ -154,7 +156,7 @@ TSplashScreen::~TSplashScreen() = default;
 void TSplashScreen::BuildControls()
 {
     panel1_ = new SplashPanel(this);
-    image1_ = new SplashImage(panel1_);
+    image1_ = new SplashImage(panel1_, messages_);
     label1_ = MakeLabel(QStringLiteral("Label1"), kTitle, TitleFont(), Qt::red, panel1_);
     label2_ = MakeLabel(QStringLiteral("Label2"), kTitle, TitleFont(), Qt::yellow, panel1_);
     label3_ = MakeLabel(QStringLiteral("Label3"), kCredit, CreditFont(), Qt::blue, panel1_);
@@ -168,7 +170,7 @@ void TSplashScreen::FormCreate()
 {
     // A picture that cannot be loaded does not stop the splash: it shows without one.
     if (const QString error = image1_->load(picturePath_); !error.isEmpty())
-        ShowErrorBox(error);
+        messages_.ShowError(error);
 }
 
 void TSplashScreen::FitToContent()

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+class GameMessages;
 class QLabel;
 class SplashImage;
 class SplashPanel;
@@ -13,10 +14,11 @@ class TSplashScreen final : public QWidget {
     Q_OBJECT
 
 public:
-    // The splash with the standard picture from the images folder beside the executable.
-    explicit TSplashScreen(QWidget* parent = nullptr);
+    // The splash with the standard picture from the images folder beside the
+    // executable; a picture that fails is reported through `messages`.
+    explicit TSplashScreen(GameMessages& messages, QWidget* parent = nullptr);
     // The splash with the picture at `picturePath`.
-    explicit TSplashScreen(const QString& picturePath, QWidget* parent = nullptr);
+    TSplashScreen(const QString& picturePath, GameMessages& messages, QWidget* parent = nullptr);
     ~TSplashScreen() override;
 
     // Shows the window and paints it completely at once: start-up runs no event loop
@@ -30,6 +32,7 @@ private:
     void WaitUntilExposed();
 
     QString picturePath_;
+    GameMessages& messages_;
     SplashPanel* panel1_ = nullptr;
     SplashImage* image1_ = nullptr;
     QLabel* label1_ = nullptr;

@@ -2,6 +2,7 @@
 #include "pawns/DropAnimation.h"
 #include "rules/RandomSource.h"
 #include "startup/ApplicationTitle.h"
+#include "startup/ErrorBox.h"
 #include "startup/ExecutableFolder.h"
 #include "startup/SdlSoundPlayer.h"
 #include "startup/TSplashScreen.h"
@@ -38,7 +39,8 @@ int main(int, char* argv[])
     QApplication app(toolkitArgc, toolkitArgv);
     QGuiApplication::setApplicationDisplayName(DefaultApplicationTitle());
 
-    auto splash = std::make_unique<TSplashScreen>();
+    MessageBoxes messages;
+    auto splash = std::make_unique<TSplashScreen>(messages);
     splash->PaintNow();
 
     SdlSoundPlayer sound(ExecutableFolder() / "audio");
@@ -48,7 +50,7 @@ int main(int, char* argv[])
     QtGameDialogs dialogs;
     ClockSeededRandom random;
     SteadyDropClock clock;
-    TFrmTalvor4 window(sound, random, dialogs, clock);
+    TFrmTalvor4 window(sound, random, dialogs, messages, clock);
 
     splash->hide();
     splash.reset();

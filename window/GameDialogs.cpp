@@ -1,8 +1,6 @@
 #include "window/GameDialogs.h"
 
 #include <QFileDialog>
-#include <QGuiApplication>
-#include <QMessageBox>
 
 namespace {
 
@@ -29,12 +27,6 @@ QString RunFileDialog(QFileDialog::AcceptMode mode, QString& lastChosen)
 }
 
 }  // namespace
-
-void QtGameDialogs::Announce(const QString& text)
-{
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);
-    box.exec();
-}
 
 QString QtGameDialogs::SaveFileName()
 {

@@ -118,19 +118,3 @@ void TFrmTalvor4::ShowMagnetPicture(Magnet magnet)
     aimantbas->setVisible(magnet == Magnet::Bas);
     aimantdroit->setVisible(magnet == Magnet::Droit);
 }
-
-void TFrmTalvor4::ShowOptionMarks()
-{
-    const GameState& state = game_.State();
-    Mode1->setChecked(state.Mode1);
-    Mode2->setChecked(!state.Mode1);
-    Ajouterpionbi->setChecked(state.Ajouterpionbi);
-    Signal3pionsaligns->setChecked(state.Signal3pionsaligns);
-    Tornade1->setChecked(state.Tornade);
-    if (Timer1->isActive() != state.Tornade) {
-        Tornade1Click();  // a running timer keeps its pace
-    }
-    SetMagnetMarks(state.ActiveMagnet);
-    ShowMagnetPicture(state.ActiveMagnet);
-    ShowCountdownValue();
-}

@@ -8,7 +8,6 @@
 #include "startup/PictureFile.h"
 #include "window/CaptionLabel.h"
 #include "window/ColourKeyMask.h"
-#include "window/GameDialogs.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -25,9 +24,10 @@ constexpr QColor kLime(0, 255, 0);
 
 }  // namespace
 
-TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs, DropClock& clock)
+TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs, GameMessages& messages,
+                         DropClock& clock)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), sound_(sound), random_(random), dialogs_(dialogs),
-      clock_(clock), mask_(std::make_unique<ColourKeyMask>(*this)), game_(*this, sound, random), pointer_(*this)
+      messages_(messages), clock_(clock), mask_(std::make_unique<ColourKeyMask>(*this)), game_(*this, sound, random), pointer_(*this)
 {
     setWindowTitle(QStringLiteral("FrmTalvor4"));
     setFixedSize(kWidth, kHeight);
@@ -180,7 +180,6 @@ void TFrmTalvor4::RestoreGame(const GameState& state)
     if (const QString error = CreatePion(state.CurrentKind); pictureError.isEmpty()) {
         pictureError = error;
     }
-    ShowOptionMarks();
     if (!pictureError.isEmpty()) {
         ShowError(pictureError);
     }
@@ -197,7 +196,7 @@ QString TFrmTalvor4::CreatePion(int kind)
 void TFrmTalvor4::ShowError(const QString& message)
 {
     BusyScope busy(*this);
-    ShowErrorBox(message);
+    messages_.ShowError(message);
 }
 
 void TFrmTalvor4::RefreshMask()
@@ -294,7 +293,7 @@ bool TFrmTalvor4::NewPion(int kind)
 void TFrmTalvor4::ShowMessage(const std::string& text)
 {
     BusyScope busy(*this);
-    dialogs_.Announce(QString::fromStdString(text));
+    messages_.Announce(QString::fromStdString(text));
 }
 
 void TFrmTalvor4::BoardCleared()

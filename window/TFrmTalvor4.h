@@ -13,6 +13,7 @@
 class CaptionLabel;
 class ColourKeyMask;
 class DropClock;
+class GameMessages;
 class GameDialogs;
 class PictureControl;
 class QAction;
@@ -33,7 +34,8 @@ public:
     static constexpr int kHeight = 693;
     static constexpr int kTornadoInterval = 1000;  // milliseconds
 
-    TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs, DropClock& clock);
+    TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs, GameMessages& messages,
+                DropClock& clock);
     ~TFrmTalvor4() override;
 
     // What the game is and shows, read only: the state, the pointer, the pawn
@@ -96,9 +98,10 @@ private:
     // Creates the pawn in hand; the loader's message when its picture failed.
     QString CreatePion(int kind);
     void ShowError(const QString& message);
-    // Puts a whole game back and shows it: pawns, counters, magnet and marks.
+    // Puts a game back and makes the pictures of its pawns and the pawn in
+    // hand. The menu marks and the magnet pictures are left as they are: a
+    // loaded game keeps the magnet, the mode and the options.
     void RestoreGame(const GameState& state);
-    void ShowOptionMarks();
     void SetMagnetMarks(Magnet magnet);
     void ShowMagnetPicture(Magnet magnet);
     void ShowCountdownAt(Magnet magnet);
@@ -157,6 +160,7 @@ private:
     SoundPlayer& sound_;
     RandomSource& random_;
     GameDialogs& dialogs_;
+    GameMessages& messages_;
     DropClock& clock_;
     // Declared before the pawns' owners: the mask hears of their destruction.
     std::unique_ptr<ColourKeyMask> mask_;

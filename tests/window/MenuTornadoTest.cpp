@@ -150,7 +150,7 @@ void MenuTornadoTest::modeItems()
     for (const int col : {1, 1, 2, 2, 3, 3, 4}) {
         f.DropInColumn(col);
     }
-    QCOMPARE(f.dialogs.announced, QStringList{QStringLiteral("Joueur 2 à perdu")});
+    QCOMPARE(f.messages.announced, QStringList{QStringLiteral("Joueur 2 à perdu")});
 }
 
 void MenuTornadoTest::biOptionTwiceStartsTwoGames()
@@ -309,11 +309,11 @@ void MenuTornadoTest::ticksWaitWhileABoxIsOpen()
     TFrmTalvor4& w = *f.window;
     f.Choose(kTornado);
     Tick(w, 21);  // the countdown shows 0: the next tick would be a tornado
-    f.dialogs.whileAnnouncing = [&] { Tick(w, 3); };
+    f.messages.whileAnnouncing = [&] { Tick(w, 3); };
     for (const int col : {1, 1, 2, 2, 3, 3, 4}) {
         f.DropInColumn(col);
     }
-    QCOMPARE(f.dialogs.announced.size(), 1);
+    QCOMPARE(f.messages.announced.size(), 1);
     QVERIFY(f.sound.Count("FX.WAV") == 0);
     QCOMPARE(CountdownState(w), QStringLiteral("..X. 0"));
     // Once the box is closed the countdown goes on.
@@ -374,7 +374,7 @@ void MenuTornadoTest::saveWritesTheWorkedExample()
     QFile saved(f.dialogs.saveName);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), WorkedExample());
-    QVERIFY(f.errors.isEmpty());
+    QVERIFY(f.messages.errors.isEmpty());
 
     // Before any restart the untouched cells are empty lines: 96 bytes.
     WindowFixture fresh;
@@ -409,7 +409,7 @@ void MenuTornadoTest::loadRestoresBoardKindAndPawns()
     f.dialogs.openName = path;
     f.Choose(QStringLiteral("Charger une partie"));
 
-    QVERIFY(f.errors.isEmpty());
+    QVERIFY(f.messages.errors.isEmpty());
     QCOMPARE(f.state().CurrentKind, PawnKind::Yellow);
     QCOMPARE(f.state().Board.Text(0, 5), "0");
     QCOMPARE(f.state().Board.Text(3, 4), "2");
@@ -454,7 +454,7 @@ void MenuTornadoTest::failedLoadLeavesTheGameUntouched()
         f.dialogs.openName = name;
         f.Choose(QStringLiteral("Charger une partie"));
     }
-    QCOMPARE(f.errors, (QStringList{"Fichier introuvable.", "Lecture au-delà de la fin de fichier."}));
+    QCOMPARE(f.messages.errors, (QStringList{"Fichier introuvable.", "Lecture au-delà de la fin de fichier."}));
     QCOMPARE(w.PawnInHand(), inHand);
     QCOMPARE(f.state().CurrentKind, PawnKind::Yellow);
     QCOMPARE(f.state().Board.Text(1, 5), "1");
@@ -471,7 +471,7 @@ void MenuTornadoTest::cancelledDialogsDoNothing()
     f.DropInColumn(2);
     f.Choose(QStringLiteral("Enregister la partie"));
     f.Choose(QStringLiteral("Charger une partie"));
-    QVERIFY(f.errors.isEmpty());
+    QVERIFY(f.messages.errors.isEmpty());
     QCOMPARE(f.state().Board.Text(1, 5), "1");
     QCOMPARE(w.RedCounter().Caption(), QStringLiteral("20"));
 }

@@ -2,7 +2,6 @@
 
 #include "Fakes.h"
 #include "pawns/PixelToCell.h"
-#include "startup/ErrorBox.h"
 #include "window/TFrmTalvor4.h"
 
 #include <QAction>
@@ -10,17 +9,16 @@
 
 #include <memory>
 
-// The main window with recorded sounds, dialogs and error boxes and a drop
+// The main window with recorded sounds, dialogs and boxes and a drop
 // clock that never waits. Its pictures are the game's own, found beside the
 // test executable. Tests play through the handlers and the menu items only.
 struct WindowFixture {
     RecordingSound sound;
     ScriptedRandom random;
     RecordingDialogs dialogs;
+    RecordingMessages messages;
     InstantClock clock;
-    QStringList errors;
-    ScopedErrorBoxHandler errorHandler{[this](const QString& text) { errors << text; }};
-    std::unique_ptr<TFrmTalvor4> window = std::make_unique<TFrmTalvor4>(sound, random, dialogs, clock);
+    std::unique_ptr<TFrmTalvor4> window = std::make_unique<TFrmTalvor4>(sound, random, dialogs, messages, clock);
 
     const GameState& state() const { return window->State(); }
 

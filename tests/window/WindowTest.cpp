@@ -32,7 +32,7 @@ void WindowTest::startsAsANewGame()
 {
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
-    QVERIFY(f.errors.isEmpty());
+    QVERIFY(f.messages.errors.isEmpty());
     QCOMPARE(w.size(), QSize(764, 693));
     QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(w.BoardPicture().geometry(), QRect(134, 134, 496, 425));
@@ -221,7 +221,7 @@ void WindowTest::winningMoveOpensTheNextGameWithTheNewPawn()
     for (const int col : {1, 1, 2, 2, 3, 3, 4}) {
         f.DropInColumn(col);
     }
-    QCOMPARE(f.dialogs.announced, QStringList{QStringLiteral("Joueur 1 à gagné")});
+    QCOMPARE(f.messages.announced, QStringList{QStringLiteral("Joueur 1 à gagné")});
     QCOMPARE(f.sound.Count("Applaus.wav"), 1);
     QCOMPARE(f.window->RedCounter().Caption(), QStringLiteral("21"));
     QCOMPARE(f.window->YellowCounter().Caption(), QStringLiteral("21"));
