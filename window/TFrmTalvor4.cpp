@@ -27,7 +27,8 @@ constexpr QColor kLime(0, 255, 0);
 TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs, GameMessages& messages,
                          DropClock& clock)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), sound_(sound), random_(random), dialogs_(dialogs),
-      messages_(messages), clock_(clock), mask_(std::make_unique<ColourKeyMask>(*this)), game_(*this, sound, random), pointer_(*this)
+      messages_(messages), clock_(clock), mask_(std::make_unique<ColourKeyMask>(*this)), game_(*this, sound, random),
+      pointer_(*this)
 {
     setWindowTitle(QStringLiteral("FrmTalvor4"));
     setFixedSize(kWidth, kHeight);
