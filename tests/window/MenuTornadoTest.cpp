@@ -406,11 +406,20 @@ void MenuTornadoTest::loadRestoresBoardKindAndPawns()
     file.close();
 
     f.DropInColumn(1);
+    f.Choose(kWarning);
+    f.Choose(kTornado);
+    Tick(w, 3);
+    const GameState before = f.state();
     f.dialogs.openName = path;
     f.Choose(QStringLiteral("Charger une partie"));
 
     QVERIFY(f.messages.errors.isEmpty());
     QCOMPARE(f.state().CurrentKind, PawnKind::Yellow);
+    QCOMPARE(f.state().SideDue, PawnKind::Yellow);
+    // The options and the countdown are not in the file: they stay.
+    QVERIFY(f.state().Signal3pionsaligns && f.state().Tornade);
+    QVERIFY(f.state().Tornado == before.Tornado);
+    QVERIFY(w.TornadoTimer().isActive());
     QCOMPARE(f.state().Board.Text(0, 5), "0");
     QCOMPARE(f.state().Board.Text(3, 4), "2");
     QCOMPARE(f.state().Board.Text(4, 5), "1");
