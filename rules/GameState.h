@@ -23,8 +23,10 @@ struct GameState {
     Magnet ActiveMagnet = Magnet::Bas;
     bool Mode1 = true;  // four aligned win; without it they lose
     bool Ajouterpionbi = false;
-    bool Tornade = false;
     bool Signal3pionsaligns = false;
+    // The countdown ticks only while the tornado is on, and keeps its value
+    // while it is off.
+    bool Tornade = false;
     Countdown Tornado;
 
     bool operator==(const GameState&) const = default;

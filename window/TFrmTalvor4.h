@@ -13,8 +13,8 @@
 class CaptionLabel;
 class ColourKeyMask;
 class DropClock;
-class GameMessages;
 class GameDialogs;
+class GameMessages;
 class PictureControl;
 class QAction;
 class QMenu;
@@ -39,7 +39,8 @@ public:
     ~TFrmTalvor4() override;
 
     // What the game is and shows, read only: the state, the pointer, the pawn
-    // in hand and the pawns on the cells (0-based, none on a never-written cell).
+    // in hand, the pawns on the cells (0-based; null where none is drawn) and
+    // the pictures and counters.
     const GameState& State() const { return game_.State(); }
     const PointerTracker& Pointer() const { return pointer_; }
     const TPion* PawnInHand() const { return CurrentPion_.get(); }
