@@ -77,16 +77,17 @@ struct Rules {
 void ScanAllLinesFullBoard(benchmark::State& state, bool warning)
 {
     Rules rules;
-    Fill(rules.game.Board, kFullNoFour);
-    rules.game.Signal3pionsaligns = warning;
+    GameState start;
+    Fill(start.Board, kFullNoFour);
+    start.Signal3pionsaligns = warning;
+    rules.game.Restore(start);
     for (auto _ : state) {
-        rules.game.Winner = 0;
         for (const BoardLine& line : kBoardLines) {
             rules.game.ScanLine(line.columns, line.rows);
         }
-        benchmark::DoNotOptimize(rules.game.Winner);
+        benchmark::DoNotOptimize(rules.game.Winner());
     }
-    if (rules.game.Winner != 0) {
+    if (rules.game.Winner() != 0) {
         state.SkipWithError("the full board was meant to hold no four");
     }
 }
@@ -95,14 +96,16 @@ BENCHMARK_CAPTURE(ScanAllLinesFullBoard, warning_on, true)->Unit(benchmark::kMic
 
 // The whole check after a move. Each announcement resets the board, so the board is
 // laid out again before every call and only the call itself is timed.
-void TimeCheckEndOfGame(benchmark::State& state, const Rows& board, const char* redCount, const char* yellowCount)
+void TimeCheckEndOfGame(benchmark::State& state, const Rows& board, int redCount, int yellowCount)
 {
     using Clock = std::chrono::steady_clock;
     Rules rules;
+    GameState before;
+    Fill(before.Board, board);
+    before.LbCountrouge = redCount;
+    before.LbCountJaune = yellowCount;
     for (auto _ : state) {
-        Fill(rules.game.Board, board);
-        rules.game.LbCountrouge = redCount;
-        rules.game.LbCountJaune = yellowCount;
+        rules.game.Restore(before);
         const auto start = Clock::now();
         rules.game.CheckEndOfGame();
         const auto end = Clock::now();
@@ -116,14 +119,14 @@ void TimeCheckEndOfGame(benchmark::State& state, const Rows& board, const char* 
 // The 42nd pawn fills the board and empties both supplies without a four: a draw.
 void CheckEndOfGameFullBoardDraw(benchmark::State& state)
 {
-    TimeCheckEndOfGame(state, kFullNoFour, "0", "0");
+    TimeCheckEndOfGame(state, kFullNoFour, 0, 0);
 }
 BENCHMARK(CheckEndOfGameFullBoardDraw)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A four found only by the last line scanned, then the win is announced.
 void CheckEndOfGameFourOnLastLine(benchmark::State& state)
 {
-    TimeCheckEndOfGame(state, kFourOnLastLine, "4", "3");
+    TimeCheckEndOfGame(state, kFourOnLastLine, 4, 3);
 }
 BENCHMARK(CheckEndOfGameFourOnLastLine)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 // The main window's cost, offscreen. A pointer move (preview, cue, mask) must be
 // handled well within a frame: median under 1 ms. A drop of six rows must keep to
 // its 300 ms of travel: the whole move within 10 ms of it.
+#include "pawns/DropAnimation.h"
 #include "pawns/PixelToCell.h"
 #include "rules/RandomSource.h"
 #include "rules/SoundPlayer.h"
@@ -8,6 +9,7 @@
 #include "window/GameDialogs.h"
 #include "window/TFrmTalvor4.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QStringList>
 
@@ -37,33 +39,50 @@ public:
 
 class NoDialogs final : public GameDialogs {
 public:
-    void Announce(const QString&) override {}
     QString SaveFileName() override { return {}; }
     QString OpenFileName() override { return {}; }
 };
 
 // The main window with silent stand-ins, shown on the offscreen platform. Its
-// pictures are the game's own, found beside this executable; an error box is
-// turned into a failed run instead of a modal loop.
+// pictures are the game's own, found beside this executable; an error is
+// turned into a failed run instead of a modal box.
+class RecordedErrors final : public GameMessages {
+public:
+    QStringList errors;
+    void ShowError(const QString& message) override { errors << message; }
+    void Announce(const QString&) override {}
+};
+
 struct BenchWindow {
     SilentPlayer sound;
     FixedRandom random;
     NoDialogs dialogs;
-    QStringList errors;
-    ScopedErrorBoxHandler errorHandler{[this](const QString& text) { errors << text; }};
-    std::unique_ptr<TFrmTalvor4> window = std::make_unique<TFrmTalvor4>(sound, random, dialogs);
+    RecordedErrors messages;
+    SteadyDropClock clock;
+    std::unique_ptr<TFrmTalvor4> window = std::make_unique<TFrmTalvor4>(sound, random, dialogs, messages, clock);
 
     // Shows the window; false (and the run skipped) when a picture failed to load.
     bool Show(benchmark::State& state)
     {
-        if (!errors.isEmpty()) {
-            const std::string message = "the window could not load its pictures: " + errors.join("; ").toStdString();
+        if (!messages.errors.isEmpty()) {
+            const std::string message =
+                "the window could not load its pictures: " + messages.errors.join("; ").toStdString();
             state.SkipWithError(message.c_str());
             return false;
         }
         window->show();
         QCoreApplication::processEvents();
         return true;
+    }
+
+    // Starts a new game as "Recommencer" does.
+    void Restart()
+    {
+        for (QAction* action : window->findChildren<QAction*>()) {
+            if (action->text() == QLatin1String("Recommencer")) {
+                action->trigger();
+            }
+        }
     }
 
     // The pointer at the centre of the 1-based cell, no button held.
@@ -169,11 +188,11 @@ void DropSixRows(benchmark::State& state)
     if (!bench.Show(state)) {
         return;
     }
-    Game& game = bench.window->Rules();
+    const GameState& game = bench.window->State();
     ColumnSweep sweep;
     std::vector<double> samples;
     for (auto _ : state) {
-        game.ResetBoard();
+        bench.Restart();
         const int col = sweep.Next();
         bench.PointAt(col, kMiddleRow);
         QCoreApplication::processEvents();

@@ -3,6 +3,8 @@
 #include "pawns/TPion.h"
 #include "rules/Plateau.h"
 
+#include <thread>
+
 namespace {
 
 // The first cell inside the board on the entry side, and the way toward the magnet.
@@ -26,6 +28,16 @@ Travel TravelFor(Magnet magnet)
 }
 
 }  // namespace
+
+DropClock::Clock::time_point SteadyDropClock::Now()
+{
+    return Clock::now();
+}
+
+void SteadyDropClock::SleepUntil(Clock::time_point deadline)
+{
+    std::this_thread::sleep_until(deadline);
+}
 
 void AnimateDrop(TPion& pawn, Magnet magnet, int col, int row, const DropPacing& pacing)
 {

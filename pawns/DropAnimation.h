@@ -7,6 +7,23 @@
 
 class TPion;
 
+// The time the drop travel keeps to. The game waits on the real clock; tests
+// pass one that moves on at once, so a drop takes no time there.
+class DropClock {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    virtual ~DropClock() = default;
+    virtual Clock::time_point Now() = 0;
+    virtual void SleepUntil(Clock::time_point deadline) = 0;
+};
+
+class SteadyDropClock final : public DropClock {
+public:
+    Clock::time_point Now() override;
+    void SleepUntil(Clock::time_point deadline) override;
+};
+
 // How the travel waits and shows itself; the window passes a real sleep and a
 // repaint, tests a fake clock and a recorder.
 struct DropPacing {

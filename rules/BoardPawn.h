@@ -1,6 +1,6 @@
 #pragma once
 
-// What a board cell links to: the pawn drawn on it. The cell owns it, and
+// What a board cell links to: the pawn drawn on it. The game keeps it, and
 // destroying it takes the pawn's picture off the window.
 class BoardPawn {
 public:

@@ -6,58 +6,100 @@
 #include "rules/RandomSource.h"
 #include "rules/SoundPlayer.h"
 
-#include <charconv>
-
-namespace {
-
-// Counters change only through integer conversion of their caption.
-void Charge(std::string& caption)
-{
-    int value = 0;
-    std::from_chars(caption.data(), caption.data() + caption.size(), value);
-    caption = std::to_string(value - 1);
-}
-
-}  // namespace
-
 Game::Game(GameHost& host, SoundPlayer& sound, RandomSource& random)
     : host_(host), sound_(sound), random_(random)
 {
+}
+
+void Game::Restore(const GameState& state)
+{
+    DropPawns();
+    state_ = state;
+    host_.BoardCleared();
+    host_.CountersChanged();
+}
+
+BoardPawn* Game::Pawn(int col, int row) const
+{
+    return Plateau::Contains(col, row) ? pawns_[Plateau::IndexOf(col, row)].get() : nullptr;
+}
+
+void Game::LinkPawn(int col, int row, std::unique_ptr<BoardPawn> pawn)
+{
+    pawns_[Plateau::IndexOf(col, row)] = std::move(pawn);
+}
+
+void Game::DropPawns()
+{
+    for (std::unique_ptr<BoardPawn>& pawn : pawns_) {
+        pawn.reset();
+    }
+}
+
+void Game::SetMode1(bool win)
+{
+    state_.Mode1 = win;
+}
+
+void Game::SetAjouterpionbi(bool on)
+{
+    state_.Ajouterpionbi = on;
+}
+
+void Game::SetTornade(bool on)
+{
+    state_.Tornade = on;
+}
+
+void Game::SetSignal3pionsaligns(bool on)
+{
+    state_.Signal3pionsaligns = on;
+}
+
+void Game::SetActiveMagnet(Magnet magnet)
+{
+    state_.ActiveMagnet = magnet;
+}
+
+Countdown::TickResult Game::TickTornado()
+{
+    return state_.Tornado.Tick();
 }
 
 void Game::ResetBoard()
 {
     for (int col = 0; col < Plateau::kColumns; ++col) {
         for (int row = 0; row < Plateau::kRows; ++row) {
-            Board.SetText(col, row, "0");
-            Board.SetPawn(col, row, nullptr);
+            state_.Board.SetText(col, row, "0");
         }
     }
+    DropPawns();
     host_.BoardCleared();
-    LbCountrouge = kFullSupply;
-    LbCountJaune = kFullSupply;
+    state_.LbCountrouge = GameState::kFullSupply;
+    state_.LbCountJaune = GameState::kFullSupply;
     host_.CountersChanged();
 }
 
 void Game::ApplyTurnRule()
 {
-    if (CurrentKind == PawnKind::Red) {
-        Charge(LbCountrouge);
-        CurrentKind = PawnKind::Yellow;
+    if (state_.CurrentKind == PawnKind::Red) {
+        --state_.LbCountrouge;
+        state_.CurrentKind = PawnKind::Yellow;
     } else {
-        Charge(LbCountJaune);
-        CurrentKind = PawnKind::Red;
+        --state_.LbCountJaune;
+        state_.CurrentKind = PawnKind::Red;
     }
+    state_.SideDue = state_.CurrentKind;
     host_.CountersChanged();
 }
 
 void Game::ScanLine(std::string_view columnDigits, std::string_view rowDigits)
 {
-    const std::string text = LineText(Board, {columnDigits, rowDigits});
+    const std::string text = LineText(state_.Board, {columnDigits, rowDigits});
     if (const int winner = FourAlignedIn(text); winner != 0) {
-        Winner = winner;
+        winner_ = winner;
     }
-    if (Signal3pionsaligns && ThreeAlignedIn(text)) {
+    if (state_.Signal3pionsaligns && ThreeAlignedIn(text)) {
         sound_.PlayWave("munderattk.wav", true);
     }
 }
@@ -71,42 +113,42 @@ void Game::Announce(std::string_view sound, const std::string& message)
 
 void Game::CheckEndOfGame()
 {
-    Winner = 0;
+    winner_ = 0;
     for (const BoardLine& line : kBoardLines) {
         ScanLine(line.columns, line.rows);
     }
-    if (Winner > 0) {
+    if (winner_ > 0) {
         Announce("Applaus.wav",
-                 "Joueur " + std::to_string(Winner) + (Mode1 ? " à gagné" : " à perdu"));
+                 "Joueur " + std::to_string(winner_) + (state_.Mode1 ? " à gagné" : " à perdu"));
     }
-    if (LbCountrouge == "0" && LbCountJaune == "0") {
+    if (state_.LbCountrouge == 0 && state_.LbCountJaune == 0) {
         Announce("cri.wav", "Partie nulle");
     }
     // A full board with no four is a draw too, whatever the counters say: bi
     // pawns can leave a supply above zero with no move left. A board just
     // reset above is empty, so this never announces twice.
-    if (Board.IsFull()) {
+    if (state_.Board.IsFull()) {
         Announce("cri.wav", "Partie nulle");
     }
 }
 
 void Game::PlayMove(int col, int row)
 {
-    if (!FindLanding(Board, ActiveMagnet, col, row)) {
+    if (!FindLanding(state_.Board, state_.ActiveMagnet, col, row)) {
         return;
     }
     sound_.PlayWave("coin08.wav", false);
     host_.AnimateDrop(col, row);
-    Board.SetText(col - 1, row - 1, std::to_string(CurrentKind));
-    Board.SetPawn(col - 1, row - 1, host_.TakeCurrentPion());
+    state_.Board.SetText(col - 1, row - 1, std::to_string(state_.CurrentKind));
+    LinkPawn(col - 1, row - 1, host_.TakeCurrentPion());
     ApplyTurnRule();
-    if (Ajouterpionbi && random_.Draw(kBiChance) == kBiDraw) {
-        CurrentKind = PawnKind::Bi;
+    if (state_.Ajouterpionbi && random_.Draw(kBiChance) == kBiDraw) {
+        state_.CurrentKind = PawnKind::Bi;
         sound_.PlayWave("boing5.wav", false);
     }
     // A pawn whose picture failed ends the move here, like any failure of a
     // move: the outcome is then found by the check after a later move.
-    if (!host_.NewPion(CurrentKind)) {
+    if (!host_.NewPion(state_.CurrentKind)) {
         return;
     }
     CheckEndOfGame();

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "rules/Magnet.h"
-#include "rules/PawnKind.h"
-#include "rules/Plateau.h"
+#include "rules/BoardPawn.h"
+#include "rules/GameState.h"
 
+#include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,29 +12,36 @@ class GameHost;
 class RandomSource;
 class SoundPlayer;
 
-// The state of one game and the rules that play it: the board, whose turn it
-// is and who pays for it, the magnet and the options, the line scan and the
-// announcement of the outcome, and the sequence that turns a click into a move.
+// One game and the rules that play it: its state, the pawns drawn on its cells,
+// the line scan and the announcement of the outcome, and the sequence that
+// turns a click into a move.
 class Game {
 public:
-    static constexpr const char* kFullSupply = "21";
-    static constexpr int kBiChance = 25;   // one chance in 25 after every move
-    static constexpr int kBiDraw = 5;      // the draw that brings a bi pawn
+    static constexpr int kBiChance = 25;  // one chance in 25 after every move
+    static constexpr int kBiDraw = 5;     // the draw that brings a bi pawn
 
     Game(GameHost& host, SoundPlayer& sound, RandomSource& random);
 
-    Plateau Board;
-    // The supplies are kept as the counters' captions, which may go below "0".
-    std::string LbCountrouge = kFullSupply;
-    std::string LbCountJaune = kFullSupply;
-    int CurrentKind = PawnKind::None;
-    int Winner = 0;
+    const GameState& State() const { return state_; }
+    // Puts a whole state back: the pawns linked to the cells are destroyed and
+    // the host redraws the board and the counters; the window makes the
+    // pictures of the new state's pawns.
+    void Restore(const GameState& state);
 
-    // The active magnet and the options, as the menu marks show them.
-    Magnet ActiveMagnet = Magnet::Bas;
-    bool Mode1 = true;  // four aligned win; without it they lose
-    bool Ajouterpionbi = false;
-    bool Signal3pionsaligns = false;
+    // The pawn drawn on a cell, none until one is linked.
+    BoardPawn* Pawn(int col, int row) const;
+    // Links `pawn` to the cell; a pawn linked before is destroyed.
+    void LinkPawn(int col, int row, std::unique_ptr<BoardPawn> pawn);
+
+    // The options as the menu marks show them. None starts a new game itself.
+    void SetMode1(bool win);
+    void SetAjouterpionbi(bool on);
+    void SetTornade(bool on);
+    void SetSignal3pionsaligns(bool on);
+    void SetActiveMagnet(Magnet magnet);
+
+    // One tick of the tornado's countdown.
+    Countdown::TickResult TickTornado();
 
     // Empties the board, destroying its pawns, and refills both supplies. The
     // kind and the pawn in hand, the magnet and the options stay.
@@ -49,6 +57,8 @@ public:
 
     // Scans all lines, then announces four aligned or a draw and starts a new game.
     void CheckEndOfGame();
+    // The player found with four aligned by the last scan, 0 for none.
+    int Winner() const { return winner_; }
 
     // A move of the pawn in hand at the 1-based pointer cell: the landing, the
     // drop, the turn, the bi chance, the next pawn and the outcome. Nothing
@@ -57,8 +67,12 @@ public:
 
 private:
     void Announce(std::string_view sound, const std::string& message);
+    void DropPawns();
 
     GameHost& host_;
     SoundPlayer& sound_;
     RandomSource& random_;
+    GameState state_;
+    std::array<std::unique_ptr<BoardPawn>, Plateau::kCells> pawns_;
+    int winner_ = 0;
 };

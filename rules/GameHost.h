@@ -19,8 +19,8 @@ public:
     virtual bool NewPion(int kind) = 0;
     // A modal announcement; returns once the player has closed it.
     virtual void ShowMessage(const std::string& text) = 0;
-    // The board has been emptied: redraw it at once.
+    // The board has been emptied or replaced: redraw it at once.
     virtual void BoardCleared() = 0;
-    // The supply counters' captions have changed.
+    // The supplies have changed: show the counters again.
     virtual void CountersChanged() = 0;
 };

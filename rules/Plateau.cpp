@@ -11,26 +11,20 @@ bool Plateau::Contains(int col, int row)
     return col >= 0 && col < kColumns && row >= 0 && row < kRows;
 }
 
-Plateau::Cell& Plateau::At(int col, int row)
+int Plateau::IndexOf(int col, int row)
 {
     assert(Contains(col, row));
-    return cells_[col * kRows + row];
-}
-
-const Plateau::Cell& Plateau::At(int col, int row) const
-{
-    assert(Contains(col, row));
-    return cells_[col * kRows + row];
+    return col * kRows + row;
 }
 
 const std::string& Plateau::Text(int col, int row) const
 {
-    return Contains(col, row) ? At(col, row).text : kOutside;
+    return Contains(col, row) ? cells_[IndexOf(col, row)] : kOutside;
 }
 
 void Plateau::SetText(int col, int row, std::string text)
 {
-    At(col, row).text = std::move(text);
+    cells_[IndexOf(col, row)] = std::move(text);
 }
 
 bool Plateau::IsOccupied(int col, int row) const
@@ -49,14 +43,4 @@ bool Plateau::IsFull() const
         }
     }
     return true;
-}
-
-BoardPawn* Plateau::Pawn(int col, int row) const
-{
-    return Contains(col, row) ? At(col, row).pawn.get() : nullptr;
-}
-
-void Plateau::SetPawn(int col, int row, std::unique_ptr<BoardPawn> pawn)
-{
-    At(col, row).pawn = std::move(pawn);
 }

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "rules/BoardPawn.h"
-
 #include <array>
-#include <memory>
 #include <string>
 
-// The board table: 7 columns by 6 rows of cell texts, each with the pawn drawn
-// there. Columns and rows are 0-based, row 0 at the top. A cell reads "" until
-// it is first written; reads outside the table yield "" with no pawn.
+// The board table: 7 columns by 6 rows of cell texts. Columns and rows are
+// 0-based, row 0 at the top. A cell reads "" until it is first written (saved
+// games keep the difference from "0"); reads outside the table yield "".
 class Plateau {
 public:
     static constexpr int kColumns = 7;
     static constexpr int kRows = 6;
+    static constexpr int kCells = kColumns * kRows;
 
     static bool Contains(int col, int row);
+    // The cell's place in a table of kCells, column by column, top row first.
+    static int IndexOf(int col, int row);
 
     const std::string& Text(int col, int row) const;
     void SetText(int col, int row, std::string text);
@@ -23,17 +23,8 @@ public:
     bool IsOccupied(int col, int row) const;
     bool IsFull() const;
 
-    BoardPawn* Pawn(int col, int row) const;
-    // Links `pawn` to the cell; a pawn linked before is destroyed.
-    void SetPawn(int col, int row, std::unique_ptr<BoardPawn> pawn);
+    bool operator==(const Plateau&) const = default;
 
 private:
-    struct Cell {
-        std::string text;
-        std::unique_ptr<BoardPawn> pawn;
-    };
-    Cell& At(int col, int row);
-    const Cell& At(int col, int row) const;
-
-    std::array<Cell, kColumns * kRows> cells_;
+    std::array<std::string, kCells> cells_;
 };

@@ -8,16 +8,33 @@
 
 namespace {
 
-SavedGame SavedGameOf(const Game& game)
+SavedGame SavedGameOf(const GameState& state)
 {
     SavedGame saved;
-    saved.currentKind = game.CurrentKind;
+    saved.currentKind = state.CurrentKind;
     for (int col = 0; col < Plateau::kColumns; ++col) {
         for (int row = 0; row < Plateau::kRows; ++row) {
-            saved.cells[col * Plateau::kRows + row] = game.Board.Text(col, row);
+            saved.cells[Plateau::IndexOf(col, row)] = state.Board.Text(col, row);
         }
     }
     return saved;
+}
+
+// The game after loading `saved`: its board and kind with full supplies; the
+// magnet, the mode, the options and the countdown stay as they are. A file
+// does not say who drops a bi pawn in hand: red is taken.
+GameState LoadedState(GameState state, const SavedGame& saved)
+{
+    for (int col = 0; col < Plateau::kColumns; ++col) {
+        for (int row = 0; row < Plateau::kRows; ++row) {
+            state.Board.SetText(col, row, saved.cells[Plateau::IndexOf(col, row)]);
+        }
+    }
+    state.LbCountrouge = GameState::kFullSupply;
+    state.LbCountJaune = GameState::kFullSupply;
+    state.CurrentKind = saved.currentKind;
+    state.SideDue = saved.currentKind == PawnKind::Bi ? PawnKind::Red : saved.currentKind;
+    return state;
 }
 
 }  // namespace
@@ -29,7 +46,7 @@ void TFrmTalvor4::Enregisterlapartie1Click()
     if (path.isEmpty()) {
         return;
     }
-    if (const QString error = WriteSavedGameFile(path, SavedGameOf(game_)); !error.isEmpty()) {
+    if (const QString error = WriteSavedGameFile(path, SavedGameOf(game_.State())); !error.isEmpty()) {
         ShowError(error);
     }
 }
@@ -46,38 +63,5 @@ void TFrmTalvor4::Chargerunepartie1Click()
         ShowError(*error);
         return;
     }
-    LoadBoard(std::get<SavedGame>(result));
-}
-
-void TFrmTalvor4::LoadBoard(const SavedGame& saved)
-{
-    game_.ResetBoard();
-    game_.CurrentKind = saved.currentKind;
-    CurrentPion_.reset();
-    // Every written cell gets a pawn, "0" included (a pawn of kind 0 shows
-    // nothing); a picture that cannot be read is reported once.
-    QString pictureError;
-    for (int col = 0; col < Plateau::kColumns; ++col) {
-        for (int row = 0; row < Plateau::kRows; ++row) {
-            const std::string& text = saved.cells[col * Plateau::kRows + row];
-            game_.Board.SetText(col, row, text);
-            if (text.empty()) {
-                continue;
-            }
-            const QString error = CreatePion(std::stoi(text));
-            if (pictureError.isEmpty()) {
-                pictureError = error;
-            }
-            CurrentPion_->SetCol(col + 1);
-            CurrentPion_->SetRow(row + 1);
-            CurrentPion_->SetVisible(true);
-            game_.Board.SetPawn(col, row, std::move(CurrentPion_));
-        }
-    }
-    if (const QString error = CreatePion(game_.CurrentKind); pictureError.isEmpty()) {
-        pictureError = error;
-    }
-    if (!pictureError.isEmpty()) {
-        ShowError(pictureError);
-    }
+    RestoreGame(LoadedState(game_.State(), std::get<SavedGame>(result)));
 }

@@ -7,15 +7,7 @@
 #include <QShowEvent>
 #include <QString>
 
-#include <utility>
-
 namespace {
-
-ErrorBoxHandler& InstalledHandler()
-{
-    static ErrorBoxHandler handler;
-    return handler;
-}
 
 // A message box that puts itself in the middle of its screen rather than over its
 // parent, wherever the window system would have placed it.
@@ -43,12 +35,7 @@ QString ErrorBoxText(const QString& message)
 
 void ShowErrorBox(const QString& message, QWidget* parent)
 {
-    const QString text = ErrorBoxText(message);
-    if (const ErrorBoxHandler& handler = InstalledHandler()) {
-        handler(text);
-        return;
-    }
-    CentredMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
+    CentredMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), ErrorBoxText(message),
                           QMessageBox::NoButton, parent);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
@@ -56,12 +43,13 @@ void ShowErrorBox(const QString& message, QWidget* parent)
     box.exec();
 }
 
-ScopedErrorBoxHandler::ScopedErrorBoxHandler(ErrorBoxHandler handler)
-    : previous_(std::exchange(InstalledHandler(), std::move(handler)))
+void MessageBoxes::ShowError(const QString& message)
 {
+    ShowErrorBox(message);
 }
 
-ScopedErrorBoxHandler::~ScopedErrorBoxHandler()
+void MessageBoxes::Announce(const QString& text)
 {
-    InstalledHandler() = std::move(previous_);
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    box.exec();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 class QString;
 class QWidget;
 
@@ -13,19 +11,22 @@ void ShowErrorBox(const QString& message, QWidget* parent = nullptr);
 // The message exactly as the box shows it.
 QString ErrorBoxText(const QString& message);
 
-// Receives the text of every error box instead of the box itself, so widget tests
-// never block in a modal loop. The game never installs one.
-using ErrorBoxHandler = std::function<void(const QString& text)>;
-
-// Installs a handler for its own lifetime and puts the previous one back after.
-class ScopedErrorBoxHandler {
+// Where the game's errors and announcements go. The splash and the main window
+// are given one; the game shows real boxes, tests record the texts instead, so
+// they never block in a modal loop.
+class GameMessages {
 public:
-    explicit ScopedErrorBoxHandler(ErrorBoxHandler handler);
-    ~ScopedErrorBoxHandler();
+    virtual ~GameMessages() = default;
 
-    ScopedErrorBoxHandler(const ScopedErrorBoxHandler&) = delete;
-    ScopedErrorBoxHandler& operator=(const ScopedErrorBoxHandler&) = delete;
+    // A failure the player should know of, in the standard error box.
+    virtual void ShowError(const QString& message) = 0;
+    // An outcome: a plain box, no icon, one "OK" button, the application title.
+    virtual void Announce(const QString& text) = 0;
+};
 
-private:
-    ErrorBoxHandler previous_;
+// The real boxes; each returns once the player has closed it.
+class MessageBoxes final : public GameMessages {
+public:
+    void ShowError(const QString& message) override;
+    void Announce(const QString& text) override;
 };

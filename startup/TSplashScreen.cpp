@@ -136,12 +136,14 @@ std::filesystem::path StandardPicturePath()
 
 }  // namespace
 
-TSplashScreen::TSplashScreen(QWidget* parent) : TSplashScreen(StandardPicturePath(), parent)
+TSplashScreen::TSplashScreen(GameMessages& messages, QWidget* parent)
+    : TSplashScreen(StandardPicturePath(), messages, parent)
 {
 }
 
-TSplashScreen::TSplashScreen(std::filesystem::path picturePath, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), picturePath_(std::move(picturePath))
+TSplashScreen::TSplashScreen(std::filesystem::path picturePath, GameMessages& messages, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), picturePath_(std::move(picturePath)),
+      messages_(messages)
 {
     setObjectName(QStringLiteral("SplashScreen"));
     BuildControls();
@@ -168,7 +170,7 @@ void TSplashScreen::FormCreate()
 {
     // A picture that cannot be loaded does not stop the splash: it shows without one.
     if (const QString error = image1_->load(picturePath_); !error.isEmpty())
-        ShowErrorBox(error);
+        messages_.ShowError(error);
 }
 
 void TSplashScreen::FitToContent()
@@ -198,7 +200,7 @@ void TSplashScreen::PaintNow()
     repaint();
     FlushDisplay();
     if (!error.isEmpty()) {
-        ShowErrorBox(error);
+        messages_.ShowError(error);
         // No event loop runs to repaint what the box covered.
         repaint();
         FlushDisplay();

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+class GameMessages;
 class QLabel;
 class SplashImage;
 class SplashPanel;
@@ -15,10 +16,11 @@ class TSplashScreen final : public QWidget {
     Q_OBJECT
 
 public:
-    // The splash with the standard picture from the images folder beside the executable.
-    explicit TSplashScreen(QWidget* parent = nullptr);
+    // The splash with the standard picture from the images folder beside the
+    // executable; a picture that fails is reported through `messages`.
+    explicit TSplashScreen(GameMessages& messages, QWidget* parent = nullptr);
     // The splash with the picture at `picturePath`.
-    explicit TSplashScreen(std::filesystem::path picturePath, QWidget* parent = nullptr);
+    TSplashScreen(std::filesystem::path picturePath, GameMessages& messages, QWidget* parent = nullptr);
     ~TSplashScreen() override;
 
     // Shows the window and paints it completely at once: start-up runs no event loop
@@ -34,6 +36,7 @@ private:
     void WaitUntilExposed();
 
     std::filesystem::path picturePath_;
+    GameMessages& messages_;
     SplashPanel* panel1_ = nullptr;
     SplashImage* image1_ = nullptr;
     QLabel* label1_ = nullptr;

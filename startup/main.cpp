@@ -1,6 +1,8 @@
 // Talvor4: the splash window while the start-up sound plays, then the game.
+#include "pawns/DropAnimation.h"
 #include "rules/RandomSource.h"
 #include "startup/ApplicationTitle.h"
+#include "startup/ErrorBox.h"
 #include "startup/ExecutableFolder.h"
 #include "startup/SdlSoundPlayer.h"
 #include "startup/TSplashScreen.h"
@@ -37,7 +39,8 @@ int main(int, char* argv[])
     QApplication app(toolkitArgc, toolkitArgv);
     QGuiApplication::setApplicationDisplayName(DefaultApplicationTitle());
 
-    auto splash = std::make_unique<TSplashScreen>();
+    MessageBoxes messages;
+    auto splash = std::make_unique<TSplashScreen>(messages);
     splash->PaintNow();
 
     SdlSoundPlayer sound(ExecutableFolder() / "audio");
@@ -46,7 +49,8 @@ int main(int, char* argv[])
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     QtGameDialogs dialogs;
     ClockSeededRandom random;
-    TFrmTalvor4 window(sound, random, dialogs);
+    SteadyDropClock clock;
+    TFrmTalvor4 window(sound, random, dialogs, messages, clock);
 
     splash->hide();
     splash.reset();

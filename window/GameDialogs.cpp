@@ -3,9 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QSettings>
 
@@ -94,12 +92,6 @@ QtGameDialogs::QtGameDialogs()
             QSettings::setPath(format, scope, QStringLiteral("/dev/null"));
         }
     }
-}
-
-void QtGameDialogs::Announce(const QString& text)
-{
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);
-    box.exec();
 }
 
 QString QtGameDialogs::SaveFileName()

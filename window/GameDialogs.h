@@ -2,14 +2,12 @@
 
 #include <QString>
 
-// The game's modal boxes and file dialogs. The window asks for them through
-// this interface, so its handlers are tested with a recorder instead.
+// The game's file dialogs. The window asks for them through this interface,
+// so its handlers are tested with a recorder instead.
 class GameDialogs {
 public:
     virtual ~GameDialogs() = default;
 
-    // An outcome: a plain box, no icon, one "OK" button, the application title.
-    virtual void Announce(const QString& text) = 0;
     // The file to save to or load from; empty when the player cancels.
     virtual QString SaveFileName() = 0;
     virtual QString OpenFileName() = 0;
@@ -22,7 +20,6 @@ class QtGameDialogs final : public GameDialogs {
 public:
     QtGameDialogs();
 
-    void Announce(const QString& text) override;
     QString SaveFileName() override;
     QString OpenFileName() override;
 

@@ -42,7 +42,7 @@ void TFrmTalvor4::CreateMenu()
     connect(Ajouterpionbi, &QAction::triggered, this, &TFrmTalvor4::AjouterpionbiClick);
     connect(Tornade1, &QAction::triggered, this, &TFrmTalvor4::Tornade1Click);
     connect(Signal3pionsaligns, &QAction::toggled, this,
-            [this](bool checked) { game_.Signal3pionsaligns = checked; });
+            [this](bool checked) { game_.SetSignal3pionsaligns(checked); });
     for (QAction* magnet : {Aimanthaut1, Aimantgauche1, Aimantbas1, Aimantdroit1}) {
         connect(magnet, &QAction::triggered, this, [this, magnet] { Aimanthaut1Click(magnet); });
     }
@@ -60,19 +60,20 @@ void TFrmTalvor4::Mode1Click(QAction* sender)
         Mode1->setChecked(false);
     }
     Mode2->setChecked(!Mode1->isChecked());
-    game_.Mode1 = Mode1->isChecked();
+    game_.SetMode1(Mode1->isChecked());
     game_.ResetBoard();
 }
 
 void TFrmTalvor4::AjouterpionbiClick()
 {
-    game_.Ajouterpionbi = Ajouterpionbi->isChecked();
+    game_.SetAjouterpionbi(Ajouterpionbi->isChecked());
     game_.ResetBoard();
 }
 
 void TFrmTalvor4::Tornade1Click()
 {
-    if (Tornade1->isChecked()) {
+    game_.SetTornade(Tornade1->isChecked());
+    if (game_.State().Tornade) {
         Timer1->start();
     } else {
         Timer1->stop();
@@ -106,11 +107,12 @@ void TFrmTalvor4::SetMagnetMarks(Magnet magnet)
     Aimantgauche1->setChecked(magnet == Magnet::Gauche);
     Aimantbas1->setChecked(magnet == Magnet::Bas);
     Aimantdroit1->setChecked(magnet == Magnet::Droit);
-    game_.ActiveMagnet = magnet;
+    game_.SetActiveMagnet(magnet);
 }
 
 void TFrmTalvor4::ShowMagnetPicture(Magnet magnet)
 {
+    shownMagnet_ = magnet;
     aimanthaut->setVisible(magnet == Magnet::Haut);
     aimantgauche->setVisible(magnet == Magnet::Gauche);
     aimantbas->setVisible(magnet == Magnet::Bas);

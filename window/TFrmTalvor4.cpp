@@ -8,7 +8,6 @@
 #include "startup/PictureFile.h"
 #include "window/CaptionLabel.h"
 #include "window/ColourKeyMask.h"
-#include "window/GameDialogs.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -17,24 +16,19 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <thread>
-
 namespace {
 
 constexpr QColor kRed(255, 0, 0);
 constexpr QColor kYellow(255, 255, 0);
 constexpr QColor kLime(0, 255, 0);
 
-QString Caption(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 }  // namespace
 
-TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs)
+TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs, GameMessages& messages,
+                         DropClock& clock)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), sound_(sound), random_(random), dialogs_(dialogs),
-      mask_(std::make_unique<ColourKeyMask>(*this)), game_(*this, sound, random), pointer_(*this)
+      messages_(messages), clock_(clock), mask_(std::make_unique<ColourKeyMask>(*this)), game_(*this, sound, random),
+      pointer_(*this)
 {
     setWindowTitle(QStringLiteral("FrmTalvor4"));
     setFixedSize(kWidth, kHeight);
@@ -53,6 +47,42 @@ TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& 
 }
 
 TFrmTalvor4::~TFrmTalvor4() = default;
+
+const TPion* TFrmTalvor4::PawnAt(int col, int row) const
+{
+    // Only the window links pawns to the cells, and they are all its pictures.
+    return static_cast<const TPion*>(game_.Pawn(col, row));
+}
+
+const PictureControl& TFrmTalvor4::MagnetPicture(Magnet magnet) const
+{
+    switch (magnet) {
+    case Magnet::Haut:
+        return *aimanthaut;
+    case Magnet::Gauche:
+        return *aimantgauche;
+    case Magnet::Bas:
+        return *aimantbas;
+    case Magnet::Droit:
+        break;
+    }
+    return *aimantdroit;
+}
+
+const CaptionLabel& TFrmTalvor4::CountdownLabel(Magnet magnet) const
+{
+    switch (magnet) {
+    case Magnet::Haut:
+        return *Lbhaut;
+    case Magnet::Gauche:
+        return *Lbgauche;
+    case Magnet::Bas:
+        return *Lbbas;
+    case Magnet::Droit:
+        break;
+    }
+    return *Lbdroit;
+}
 
 void TFrmTalvor4::CreateControls()
 {
@@ -81,7 +111,7 @@ void TFrmTalvor4::CreateControls()
                 ImagePlateauMouseMove(buttons, modifiers, position.x(), position.y());
             });
 
-    const QString full = Caption(Game::kFullSupply);
+    const QString full = QString::number(GameState::kFullSupply);
     const auto label = [this, &full](QPoint position, QColor colour, bool visible) {
         auto* control = new CaptionLabel(this, position, colour, full);
         control->setVisible(visible);
@@ -120,9 +150,39 @@ void TFrmTalvor4::FormCreate()
             control->resize(file.image.size());
         }
     }
-    game_.CurrentKind = PawnKind::Red;
-    if (const QString error = CreatePion(game_.CurrentKind); !error.isEmpty()) {
+    if (const QString error = CreatePion(game_.State().CurrentKind); !error.isEmpty()) {
         ShowError(error);
+    }
+}
+
+void TFrmTalvor4::RestoreGame(const GameState& state)
+{
+    game_.Restore(state);
+    CurrentPion_.reset();
+    // Every written cell gets a pawn, "0" included (a pawn of kind 0 shows
+    // nothing); a picture that cannot be read is reported once.
+    QString pictureError;
+    for (int col = 0; col < Plateau::kColumns; ++col) {
+        for (int row = 0; row < Plateau::kRows; ++row) {
+            const std::string& text = state.Board.Text(col, row);
+            if (text.empty()) {
+                continue;
+            }
+            const QString error = CreatePion(std::stoi(text));
+            if (pictureError.isEmpty()) {
+                pictureError = error;
+            }
+            CurrentPion_->SetCol(col + 1);
+            CurrentPion_->SetRow(row + 1);
+            CurrentPion_->SetVisible(true);
+            game_.LinkPawn(col, row, std::move(CurrentPion_));
+        }
+    }
+    if (const QString error = CreatePion(state.CurrentKind); pictureError.isEmpty()) {
+        pictureError = error;
+    }
+    if (!pictureError.isEmpty()) {
+        ShowError(pictureError);
     }
 }
 
@@ -137,7 +197,7 @@ QString TFrmTalvor4::CreatePion(int kind)
 void TFrmTalvor4::ShowError(const QString& message)
 {
     BusyScope busy(*this);
-    ShowErrorBox(message);
+    messages_.ShowError(message);
 }
 
 void TFrmTalvor4::RefreshMask()
@@ -202,11 +262,11 @@ void TFrmTalvor4::AnimateDrop(int col, int row)
 {
     QRect previous = CurrentPion_->Image->geometry();
     const DropPacing pacing{
-        [] { return DropPacing::Clock::now(); },
-        [](DropPacing::Clock::time_point deadline) { std::this_thread::sleep_until(deadline); },
+        [this] { return clock_.Now(); },
+        [this](DropPacing::Clock::time_point deadline) { clock_.SleepUntil(deadline); },
         [this, &previous] { ShowDropStep(previous); },
     };
-    ::AnimateDrop(*CurrentPion_, game_.ActiveMagnet, col, row, pacing);
+    ::AnimateDrop(*CurrentPion_, game_.State().ActiveMagnet, col, row, pacing);
 }
 
 void TFrmTalvor4::ShowDropStep(QRect& previous)
@@ -234,7 +294,7 @@ bool TFrmTalvor4::NewPion(int kind)
 void TFrmTalvor4::ShowMessage(const std::string& text)
 {
     BusyScope busy(*this);
-    dialogs_.Announce(Caption(text));
+    messages_.Announce(QString::fromStdString(text));
 }
 
 void TFrmTalvor4::BoardCleared()
@@ -244,6 +304,6 @@ void TFrmTalvor4::BoardCleared()
 
 void TFrmTalvor4::CountersChanged()
 {
-    LbCountrouge->SetCaption(Caption(game_.LbCountrouge));
-    LbCountJaune->SetCaption(Caption(game_.LbCountJaune));
+    LbCountrouge->SetCaption(QString::number(game_.State().LbCountrouge));
+    LbCountJaune->SetCaption(QString::number(game_.State().LbCountJaune));
 }

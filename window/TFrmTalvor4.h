@@ -12,14 +12,15 @@
 
 class CaptionLabel;
 class ColourKeyMask;
+class DropClock;
 class GameDialogs;
+class GameMessages;
 class PictureControl;
 class QAction;
 class QMenu;
 class QTimer;
 class RandomSource;
 class SoundPlayer;
-struct SavedGame;
 
 // The game's only working window: frameless, its magenta background see-through,
 // showing the board, the active magnet, the two supply counters and, in tornado
@@ -33,18 +34,54 @@ public:
     static constexpr int kHeight = 693;
     static constexpr int kTornadoInterval = 1000;  // milliseconds
 
-    TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs);
+    TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs, GameMessages& messages,
+                DropClock& clock);
     ~TFrmTalvor4() override;
 
-    Game& Rules() { return game_; }
-    PointerTracker& Pointer() { return pointer_; }
-    TPion* CurrentPion() override { return CurrentPion_.get(); }
+    // What the game is and shows, read only: the state, the pointer, the pawn
+    // in hand, the pawns on the cells (0-based; null where none is drawn) and
+    // the pictures and counters.
+    const GameState& State() const { return game_.State(); }
+    const PointerTracker& Pointer() const { return pointer_; }
+    const TPion* PawnInHand() const { return CurrentPion_.get(); }
+    const TPion* PawnAt(int col, int row) const;
+    const PictureControl& BoardPicture() const { return *ImagePlateau; }
+    const PictureControl& MagnetPicture(Magnet magnet) const;
+    const CaptionLabel& RedCounter() const { return *LbCountrouge; }
+    const CaptionLabel& YellowCounter() const { return *LbCountJaune; }
+    const CaptionLabel& CountdownLabel(Magnet magnet) const;
+    const QTimer& TornadoTimer() const { return *Timer1; }
 
     // Handlers, named after the controls they belong to.
     void ImagePlateauClick() override;
     void FormMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y) override;
     void ImagePlateauMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
     void Timer1Timer();
+
+    // Applies a pending change of the see-through mask at once.
+    void RefreshMask();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // GameHost
+    void AnimateDrop(int col, int row) override;
+    std::unique_ptr<BoardPawn> TakeCurrentPion() override;
+    bool NewPion(int kind) override;
+    void ShowMessage(const std::string& text) override;
+    void BoardCleared() override;
+    void CountersChanged() override;
+    // PawnWindow
+    QWidget* Surface() override { return this; }
+    // PointerTarget
+    void MoveWindowBy(int dx, int dy) override;
+    TPion* CurrentPion() override { return CurrentPion_.get(); }
+    Magnet ActiveMagnet() const override { return game_.State().ActiveMagnet; }
+    SoundPlayer& Sound() override { return sound_; }
 
     // Menu commands.
     void Mode1Click(QAction* sender);
@@ -56,8 +93,40 @@ public:
     void Enregisterlapartie1Click();
     void Chargerunepartie1Click();
 
-    // Applies a pending change of the see-through mask at once.
-    void RefreshMask();
+    void CreateControls();
+    void CreateMenu();
+    void FormCreate();
+    // Creates the pawn in hand; the loader's message when its picture failed.
+    QString CreatePion(int kind);
+    void ShowError(const QString& message);
+    // Puts a game back and makes the pictures of its pawns and the pawn in
+    // hand. The menu marks and the magnet pictures are left as they are: a
+    // loaded game keeps the magnet, the mode and the options.
+    void RestoreGame(const GameState& state);
+    void SetMagnetMarks(Magnet magnet);
+    void ShowMagnetPicture(Magnet magnet);
+    void ShowCountdownAt(Magnet magnet);
+    void ShowCountdownValue();
+    void ShowDropStep(QRect& previous);
+
+    // Ticks wait while a box or a file dialog of the game is open, or a move
+    // is being played: a tornado then would play on a board about to change.
+    class BusyScope {
+    public:
+        explicit BusyScope(TFrmTalvor4& window) : window_(window) { ++window_.busy_; }
+        ~BusyScope() { --window_.busy_; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        TFrmTalvor4& window_;
+    };
+    int busy_ = 0;
+    bool boardClickDetached_ = false;
+    LeftClick click_;
+    // The magnet whose picture shows. The tornado shows its new magnet before
+    // its forced drop and makes it the active one only after.
+    Magnet shownMagnet_ = Magnet::Bas;
 
     // Controls in drawing order, owned by the window.
     PictureControl* ImagePlateau;
@@ -89,59 +158,11 @@ public:
     QAction* Tornade1;
     QAction* Signal3pionsaligns;
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-
-private:
-    // GameHost
-    void AnimateDrop(int col, int row) override;
-    std::unique_ptr<BoardPawn> TakeCurrentPion() override;
-    bool NewPion(int kind) override;
-    void ShowMessage(const std::string& text) override;
-    void BoardCleared() override;
-    void CountersChanged() override;
-    // PawnWindow
-    QWidget* Surface() override { return this; }
-    // PointerTarget
-    void MoveWindowBy(int dx, int dy) override;
-    Magnet ActiveMagnet() const override { return game_.ActiveMagnet; }
-    SoundPlayer& Sound() override { return sound_; }
-
-    void CreateControls();
-    void CreateMenu();
-    void FormCreate();
-    // Creates the pawn in hand; the loader's message when its picture failed.
-    QString CreatePion(int kind);
-    void ShowError(const QString& message);
-    void LoadBoard(const SavedGame& saved);
-    void SetMagnetMarks(Magnet magnet);
-    void ShowMagnetPicture(Magnet magnet);
-    Magnet MagnetOfPictures() const;
-    void ShowCountdownAt(Magnet magnet);
-    void ShowDropStep(QRect& previous);
-
-    // Ticks wait while a box or a file dialog of the game is open, or a move
-    // is being played: a tornado then would play on a board about to change.
-    class BusyScope {
-    public:
-        explicit BusyScope(TFrmTalvor4& window) : window_(window) { ++window_.busy_; }
-        ~BusyScope() { --window_.busy_; }
-        BusyScope(const BusyScope&) = delete;
-        BusyScope& operator=(const BusyScope&) = delete;
-
-    private:
-        TFrmTalvor4& window_;
-    };
-    int busy_ = 0;
-    bool boardClickDetached_ = false;
-    LeftClick click_;
-
     SoundPlayer& sound_;
     RandomSource& random_;
     GameDialogs& dialogs_;
+    GameMessages& messages_;
+    DropClock& clock_;
     // Declared before the pawns' owners: the mask hears of their destruction.
     std::unique_ptr<ColourKeyMask> mask_;
     Game game_;

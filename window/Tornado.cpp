@@ -11,7 +11,6 @@
 
 namespace {
 constexpr int kMagnetCount = 4;
-const QString kCountdownStart = QStringLiteral("21");
 }  // namespace
 
 void TFrmTalvor4::Timer1Timer()
@@ -19,40 +18,23 @@ void TFrmTalvor4::Timer1Timer()
     if (busy_ > 0) {
         return;
     }
-    if (Lbhaut->Caption() == QStringLiteral("0")) {
+    if (game_.TickTornado() == Countdown::TickResult::Strike) {
         // Clicks on the bare board made during the tornado's sound are lost;
         // those on a pawn are played as moves when pending events run below.
         boardClickDetached_ = true;
         sound_.PlayWave("FX.WAV", true);
         // The draws 0 to 3 name haut, gauche, bas and droit, the order of Magnet.
         ShowMagnetPicture(static_cast<Magnet>(random_.Draw(kMagnetCount)));
-        Lbhaut->SetCaption(kCountdownStart);
         QCoreApplication::processEvents();
         boardClickDetached_ = false;
-        // The marks follow the pictures only below, so this drop still travels
-        // along the magnet that was active before the tornado.
+        // The marks follow the picture only below, so this drop still travels
+        // along the magnet that was active before the tornado, unless a tick
+        // run by the pending events above has made the new one active.
         ImagePlateauClick();
     }
-    SetMagnetMarks(MagnetOfPictures());
-    ShowCountdownAt(game_.ActiveMagnet);
-    Lbhaut->SetCaption(QString::number(Lbhaut->Caption().toInt() - 1));
-    for (CaptionLabel* copy : {Lbgauche, Lbbas, Lbdroit}) {
-        copy->SetCaption(Lbhaut->Caption());
-    }
-}
-
-Magnet TFrmTalvor4::MagnetOfPictures() const
-{
-    if (!aimanthaut->isHidden()) {
-        return Magnet::Haut;
-    }
-    if (!aimantgauche->isHidden()) {
-        return Magnet::Gauche;
-    }
-    if (!aimantbas->isHidden()) {
-        return Magnet::Bas;
-    }
-    return Magnet::Droit;
+    SetMagnetMarks(shownMagnet_);
+    ShowCountdownAt(game_.State().ActiveMagnet);
+    ShowCountdownValue();
 }
 
 void TFrmTalvor4::ShowCountdownAt(Magnet magnet)
@@ -61,4 +43,12 @@ void TFrmTalvor4::ShowCountdownAt(Magnet magnet)
     Lbgauche->setVisible(magnet == Magnet::Gauche);
     Lbbas->setVisible(magnet == Magnet::Bas);
     Lbdroit->setVisible(magnet == Magnet::Droit);
+}
+
+void TFrmTalvor4::ShowCountdownValue()
+{
+    const QString caption = QString::number(game_.State().Tornado.Value());
+    for (CaptionLabel* label : {Lbhaut, Lbgauche, Lbbas, Lbdroit}) {
+        label->SetCaption(caption);
+    }
 }

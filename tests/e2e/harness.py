@@ -434,8 +434,8 @@ class GameTestCase(unittest.TestCase):
             if not match:
                 continue
             info = self.x("xwininfo", "-id", match.group(1), check=False)
-            if not info:
-                continue  # gone meanwhile
+            if "Map State:" not in info:
+                continue  # gone meanwhile: no output, or cut short by the window's end
             windows.append(_parse_window(match.group(1), info))
         return windows
 

@@ -10,6 +10,13 @@ void Fill(Plateau& board, const BoardRows& rows)
     }
 }
 
+GameState StateWithBoard(const BoardRows& rows)
+{
+    GameState state;
+    Fill(state.Board, rows);
+    return state;
+}
+
 namespace {
 class CountedPawn final : public BoardPawn {
 public:

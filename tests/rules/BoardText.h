@@ -43,4 +43,14 @@ struct GameFixture {
     Recorder recorder;
     ScriptedRandom random;
     Game game{recorder, recorder, random};
+
+    // Starts the game from `state`, forgetting the calls the restore made.
+    void Start(const GameState& state)
+    {
+        game.Restore(state);
+        recorder.log.clear();
+    }
 };
+
+// A state whose board reads `rows`, the rest as a new game has it.
+GameState StateWithBoard(const BoardRows& rows);

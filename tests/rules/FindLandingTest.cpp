@@ -71,7 +71,6 @@ TEST(PlateauTest, ReadsOutsideTheBoardAsFree)
     for (const auto& [col, row] : {std::pair{7, 0}, {0, 6}, {-1, 2}, {3, -1}, {7, 6}}) {
         EXPECT_EQ(board.Text(col, row), "");
         EXPECT_FALSE(board.IsOccupied(col, row));
-        EXPECT_EQ(board.Pawn(col, row), nullptr);
     }
     EXPECT_TRUE(board.IsFull());
 }

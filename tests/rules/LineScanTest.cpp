@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <utility>
 
 namespace {
 
@@ -23,8 +23,8 @@ struct OutcomeCase {
     int winner;
     Log log;
     bool warning = false;
-    const char* red = "21";
-    const char* yellow = "21";
+    int red = 21;
+    int yellow = 21;
 };
 
 const OutcomeCase kCases[] = {
@@ -44,11 +44,11 @@ const OutcomeCase kCases[] = {
      {kWarning, "Applaus.wav", "box Joueur 1 à gagné", "cleared", "counters"}, true},
     {"BiBesideFreeCellWarns", {"0000000", "0000000", "0000000", "0000000", "0000000", "3022000"}, 0, {kWarning}, true},
     {"SecondBiIsNotAFreeCell", {"0000000", "0000000", "0000000", "0000000", "0000000", "0003322"}, 0, {}, true},
-    {"CountersEmptyDraw", {"0000000", "0000000", "0000000", "0000000", "0000000", "1200000"}, 0, kDraw, false, "0", "0"},
+    {"CountersEmptyDraw", {"0000000", "0000000", "0000000", "0000000", "0000000", "1200000"}, 0, kDraw, false, 0, 0},
     {"FourAndEmptySuppliesAnnouncedOnce",
-     {"0000000", "0000000", "0000000", "0000000", "0000000", "1111222"}, 1, kRedWins, false, "0", "0"},
-    {"FullBoardIsADraw", kFullNoFour, 0, kDraw, false, "1", "-1"},
-    {"FullBoardEmptySuppliesDrawOnce", kFullNoFour, 0, kDraw, false, "0", "0"},
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "1111222"}, 1, kRedWins, false, 0, 0},
+    {"FullBoardIsADraw", kFullNoFour, 0, kDraw, false, 1, -1},
+    {"FullBoardEmptySuppliesDrawOnce", kFullNoFour, 0, kDraw, false, 0, 0},
 };
 
 class OutcomeTest : public testing::TestWithParam<OutcomeCase> {};
@@ -57,14 +57,15 @@ TEST_P(OutcomeTest, AnnouncesWhatTheBoardHolds)
 {
     const OutcomeCase& c = GetParam();
     GameFixture f;
-    Fill(f.game.Board, c.board);
-    f.game.Signal3pionsaligns = c.warning;
-    f.game.LbCountrouge = c.red;
-    f.game.LbCountJaune = c.yellow;
+    GameState start = StateWithBoard(c.board);
+    start.Signal3pionsaligns = c.warning;
+    start.LbCountrouge = c.red;
+    start.LbCountJaune = c.yellow;
+    f.Start(start);
 
     f.game.CheckEndOfGame();
 
-    EXPECT_EQ(f.game.Winner, c.winner);
+    EXPECT_EQ(f.game.Winner(), c.winner);
     EXPECT_EQ(f.recorder.log, c.log);
 }
 
@@ -74,8 +75,9 @@ INSTANTIATE_TEST_SUITE_P(Boards, OutcomeTest, testing::ValuesIn(kCases),
 TEST(OutcomeTest, LoseModeWording)
 {
     GameFixture f;
-    Fill(f.game.Board, {"0000000", "0000000", "0000000", "0000000", "0000000", "0002222"});
-    f.game.Mode1 = false;
+    GameState start = StateWithBoard({"0000000", "0000000", "0000000", "0000000", "0000000", "0002222"});
+    start.Mode1 = false;
+    f.Start(start);
     f.game.CheckEndOfGame();
     ASSERT_GE(f.recorder.log.size(), 2u);
     EXPECT_EQ(f.recorder.log[1], "box Joueur 2 à perdu");
@@ -84,41 +86,71 @@ TEST(OutcomeTest, LoseModeWording)
 TEST(OutcomeTest, AnnouncementEmptiesBoardAndRefillsSupplies)
 {
     GameFixture f;
-    Fill(f.game.Board, {"0000000", "0000000", "1000000", "1000000", "1000000", "1000000"});
-    f.game.Board.SetPawn(0, 5, f.recorder.TakeCurrentPion());
-    f.game.LbCountrouge = "17";
-    f.game.LbCountJaune = "18";
-    f.game.CurrentKind = PawnKind::Yellow;
+    GameState start = StateWithBoard({"0000000", "0000000", "1000000", "1000000", "1000000", "1000000"});
+    start.LbCountrouge = 17;
+    start.LbCountJaune = 18;
+    start.CurrentKind = PawnKind::Yellow;
+    f.Start(start);
+    f.game.LinkPawn(0, 5, f.recorder.TakeCurrentPion());
 
     f.game.CheckEndOfGame();
 
     EXPECT_EQ(f.recorder.pawnsAlive, 0);
     for (int col = 0; col < Plateau::kColumns; ++col) {
         for (int row = 0; row < Plateau::kRows; ++row) {
-            EXPECT_EQ(f.game.Board.Text(col, row), "0");
+            EXPECT_EQ(f.game.State().Board.Text(col, row), "0");
         }
     }
-    EXPECT_EQ(f.game.LbCountrouge, "21");
-    EXPECT_EQ(f.game.LbCountJaune, "21");
-    EXPECT_EQ(f.game.CurrentKind, PawnKind::Yellow);
-    EXPECT_EQ(f.game.Winner, 1);
+    EXPECT_EQ(f.game.State().LbCountrouge, 21);
+    EXPECT_EQ(f.game.State().LbCountJaune, 21);
+    EXPECT_EQ(f.game.State().CurrentKind, PawnKind::Yellow);
+    EXPECT_EQ(f.game.Winner(), 1);
 }
 
-TEST(LineTableTest, CoversEveryLineOfFourOrMoreOnce)
+// Each line as its cells, 0-based (column, row), in scan order.
+std::vector<std::pair<int, int>> Cells(const BoardLine& line)
 {
-    std::set<std::pair<int, int>> cellsSeen;
-    int cellsInLines = 0;
-    for (const BoardLine& line : kBoardLines) {
-        ASSERT_EQ(line.columns.size(), line.rows.size());
-        ASSERT_GE(line.columns.size(), 4u);
-        for (std::size_t i = 0; i < line.columns.size(); ++i) {
-            cellsSeen.insert({line.columns[i] - '0', line.rows[i] - '0'});
-            ++cellsInLines;
-        }
+    std::vector<std::pair<int, int>> cells;
+    for (std::size_t i = 0; i < line.columns.size(); ++i) {
+        cells.emplace_back(line.columns[i] - '0', line.rows[i] - '0');
     }
-    EXPECT_EQ(cellsSeen.size(), 42u);
-    // 7 columns of 6, 6 rows of 7, 12 diagonals of 4 to 6 cells.
-    EXPECT_EQ(cellsInLines, 7 * 6 + 6 * 7 + 2 * (4 + 5 + 6 + 6 + 5 + 4));
+    return cells;
+}
+
+// The line from (col, row) by (dc, dr) while it stays on the board.
+std::vector<std::pair<int, int>> Walk(int col, int row, int dc, int dr)
+{
+    std::vector<std::pair<int, int>> cells;
+    for (; Plateau::Contains(col, row); col += dc, row += dr) {
+        cells.emplace_back(col, row);
+    }
+    return cells;
+}
+
+TEST(LineTableTest, HoldsTheTwentyFiveLinesInScanOrder)
+{
+    // Columns top down, rows left to right, falling diagonals from the top
+    // right corner's short one to the bottom left's, then rising diagonals
+    // from the top left's short one to the bottom right's.
+    std::vector<std::vector<std::pair<int, int>>> expected;
+    for (int col = 0; col < Plateau::kColumns; ++col) {
+        expected.push_back(Walk(col, 0, 0, +1));
+    }
+    for (int row = 0; row < Plateau::kRows; ++row) {
+        expected.push_back(Walk(0, row, +1, 0));
+    }
+    for (const auto& [col, row] : {std::pair{3, 0}, {2, 0}, {1, 0}, {0, 0}, {0, 1}, {0, 2}}) {
+        expected.push_back(Walk(col, row, +1, +1));
+    }
+    for (const auto& [col, row] : {std::pair{0, 3}, {0, 4}, {0, 5}, {1, 5}, {2, 5}, {3, 5}}) {
+        expected.push_back(Walk(col, row, +1, -1));
+    }
+
+    ASSERT_EQ(kBoardLines.size(), expected.size());
+    for (std::size_t i = 0; i < kBoardLines.size(); ++i) {
+        EXPECT_EQ(kBoardLines[i].columns.size(), kBoardLines[i].rows.size()) << "line " << i;
+        EXPECT_EQ(Cells(kBoardLines[i]), expected[i]) << "line " << i;
+    }
 }
 
 }  // namespace

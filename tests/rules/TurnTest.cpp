@@ -9,19 +9,19 @@ using Log = std::vector<std::string>;
 struct TurnCase {
     const char* name;
     int kind;
-    const char* red;
-    const char* yellow;
-    const char* redAfter;
-    const char* yellowAfter;
+    int red;
+    int yellow;
+    int redAfter;
+    int yellowAfter;
     int kindAfter;
 };
 
 const TurnCase kTurns[] = {
-    {"RedPaysAndYellowFollows", PawnKind::Red, "21", "21", "20", "21", PawnKind::Yellow},
-    {"YellowPaysAndRedFollows", PawnKind::Yellow, "20", "21", "20", "20", PawnKind::Red},
-    {"BiChargedToYellowRedFollows", PawnKind::Bi, "15", "16", "15", "15", PawnKind::Red},
-    {"YellowGoesBelowZero", PawnKind::Yellow, "1", "0", "1", "-1", PawnKind::Red},
-    {"NegativeKeepsCounting", PawnKind::Bi, "0", "-1", "0", "-2", PawnKind::Red},
+    {"RedPaysAndYellowFollows", PawnKind::Red, 21, 21, 20, 21, PawnKind::Yellow},
+    {"YellowPaysAndRedFollows", PawnKind::Yellow, 20, 21, 20, 20, PawnKind::Red},
+    {"BiChargedToYellowRedFollows", PawnKind::Bi, 15, 16, 15, 15, PawnKind::Red},
+    {"YellowGoesBelowZero", PawnKind::Yellow, 1, 0, 1, -1, PawnKind::Red},
+    {"NegativeKeepsCounting", PawnKind::Bi, 0, -1, 0, -2, PawnKind::Red},
 };
 
 class TurnRuleTest : public testing::TestWithParam<TurnCase> {};
@@ -30,13 +30,16 @@ TEST_P(TurnRuleTest, ChargesTheMoverAndPassesTheTurn)
 {
     const TurnCase& c = GetParam();
     GameFixture f;
-    f.game.CurrentKind = c.kind;
-    f.game.LbCountrouge = c.red;
-    f.game.LbCountJaune = c.yellow;
+    GameState start;
+    start.CurrentKind = c.kind;
+    start.LbCountrouge = c.red;
+    start.LbCountJaune = c.yellow;
+    f.Start(start);
     f.game.ApplyTurnRule();
-    EXPECT_EQ(f.game.LbCountrouge, c.redAfter);
-    EXPECT_EQ(f.game.LbCountJaune, c.yellowAfter);
-    EXPECT_EQ(f.game.CurrentKind, c.kindAfter);
+    EXPECT_EQ(f.game.State().LbCountrouge, c.redAfter);
+    EXPECT_EQ(f.game.State().LbCountJaune, c.yellowAfter);
+    EXPECT_EQ(f.game.State().CurrentKind, c.kindAfter);
+    EXPECT_EQ(f.game.State().SideDue, c.kindAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TurnRuleTest, testing::ValuesIn(kTurns),
@@ -45,36 +48,37 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TurnRuleTest, testing::ValuesIn(kTurns),
 TEST(PlayMoveTest, OneMoveInItsOrder)
 {
     GameFixture f;
-    f.game.CurrentKind = PawnKind::Red;
     f.game.PlayMove(3, 0);
     EXPECT_EQ(f.recorder.log, (Log{"coin08.wav", "drop 3,6", "take", "counters", "new 2"}));
-    EXPECT_EQ(f.game.Board.Text(2, 5), "1");
-    EXPECT_NE(f.game.Board.Pawn(2, 5), nullptr);
-    EXPECT_EQ(f.game.LbCountrouge, "20");
-    EXPECT_EQ(f.game.CurrentKind, PawnKind::Yellow);
+    EXPECT_EQ(f.game.State().Board.Text(2, 5), "1");
+    EXPECT_NE(f.game.Pawn(2, 5), nullptr);
+    EXPECT_EQ(f.game.State().LbCountrouge, 20);
+    EXPECT_EQ(f.game.State().CurrentKind, PawnKind::Yellow);
     EXPECT_TRUE(f.random.ranges.empty()) << "no bi option, no draw";
 }
 
 TEST(PlayMoveTest, NoLandingChangesNothing)
 {
     GameFixture f;
-    Fill(f.game.Board, {"1000000", "2000000", "1000000", "2000000", "1000000", "2000000"});
-    f.game.CurrentKind = PawnKind::Red;
+    const GameState start =
+        StateWithBoard({"1000000", "2000000", "1000000", "2000000", "1000000", "2000000"});
+    f.Start(start);
     for (const auto& [col, row] : {std::pair{1, 0}, {0, 0}, {8, 3}, {-1, 0}}) {
         f.game.PlayMove(col, row);
     }
     EXPECT_TRUE(f.recorder.log.empty());
-    EXPECT_EQ(f.game.LbCountrouge, "21");
-    EXPECT_EQ(f.game.CurrentKind, PawnKind::Red);
+    EXPECT_EQ(f.game.State(), start);
 }
 
 TEST(PlayMoveTest, FollowsTheActiveMagnet)
 {
     GameFixture f;
-    f.game.CurrentKind = PawnKind::Yellow;
-    f.game.ActiveMagnet = Magnet::Gauche;
+    GameState start;
+    start.CurrentKind = PawnKind::Yellow;
+    start.ActiveMagnet = Magnet::Gauche;
+    f.Start(start);
     f.game.PlayMove(8, 2);
-    EXPECT_EQ(f.game.Board.Text(0, 1), "2");
+    EXPECT_EQ(f.game.State().Board.Text(0, 1), "2");
     EXPECT_EQ(f.recorder.log.at(1), "drop 1,2");
 }
 
@@ -83,14 +87,15 @@ struct BiCase {
     int kindBefore;
     int draw;
     int kindAfter;
+    int sideAfter;
     bool boing;
 };
 
 const BiCase kBiCases[] = {
-    {"RedDropsThenBiReplacesYellow", PawnKind::Red, Game::kBiDraw, PawnKind::Bi, true},
-    {"YellowDropsThenBiReplacesRed", PawnKind::Yellow, Game::kBiDraw, PawnKind::Bi, true},
-    {"BiAfterBi", PawnKind::Bi, Game::kBiDraw, PawnKind::Bi, true},
-    {"OtherDrawKeepsTurn", PawnKind::Red, 4, PawnKind::Yellow, false},
+    {"RedDropsThenBiReplacesYellow", PawnKind::Red, Game::kBiDraw, PawnKind::Bi, PawnKind::Yellow, true},
+    {"YellowDropsThenBiReplacesRed", PawnKind::Yellow, Game::kBiDraw, PawnKind::Bi, PawnKind::Red, true},
+    {"BiAfterBi", PawnKind::Bi, Game::kBiDraw, PawnKind::Bi, PawnKind::Red, true},
+    {"OtherDrawKeepsTurn", PawnKind::Red, 4, PawnKind::Yellow, PawnKind::Yellow, false},
 };
 
 class BiChanceTest : public testing::TestWithParam<BiCase> {};
@@ -99,12 +104,15 @@ TEST_P(BiChanceTest, OneDrawInTwentyFiveAfterEveryMove)
 {
     const BiCase& c = GetParam();
     GameFixture f;
-    f.game.Ajouterpionbi = true;
-    f.game.CurrentKind = c.kindBefore;
+    GameState start;
+    start.Ajouterpionbi = true;
+    start.CurrentKind = c.kindBefore;
+    f.Start(start);
     f.random.draws = {c.draw};
     f.game.PlayMove(4, 0);
     EXPECT_EQ(f.random.ranges, std::vector<int>{25});
-    EXPECT_EQ(f.game.CurrentKind, c.kindAfter);
+    EXPECT_EQ(f.game.State().CurrentKind, c.kindAfter);
+    EXPECT_EQ(f.game.State().SideDue, c.sideAfter);
     const Log expected = c.boing
         ? Log{"coin08.wav", "drop 4,6", "take", "counters", "boing5.wav", "new 3"}
         : Log{"coin08.wav", "drop 4,6", "take", "counters", "new " + std::to_string(c.kindAfter)};
@@ -117,50 +125,49 @@ INSTANTIATE_TEST_SUITE_P(Draws, BiChanceTest, testing::ValuesIn(kBiCases),
 TEST(PlayMoveTest, BiDroppedByRedIsChargedToYellowAndRedMovesAgain)
 {
     GameFixture f;
-    f.game.CurrentKind = PawnKind::Bi;
+    GameState start;
+    start.CurrentKind = PawnKind::Bi;
+    f.Start(start);
     f.game.PlayMove(1, 0);
-    EXPECT_EQ(f.game.Board.Text(0, 5), "3");
-    EXPECT_EQ(f.game.LbCountrouge, "21");
-    EXPECT_EQ(f.game.LbCountJaune, "20");
-    EXPECT_EQ(f.game.CurrentKind, PawnKind::Red);
+    EXPECT_EQ(f.game.State().Board.Text(0, 5), "3");
+    EXPECT_EQ(f.game.State().LbCountrouge, 21);
+    EXPECT_EQ(f.game.State().LbCountJaune, 20);
+    EXPECT_EQ(f.game.State().CurrentKind, PawnKind::Red);
 }
 
 TEST(PlayMoveTest, WinningMoveAnnouncesAfterTheNextPawnAndKeepsIt)
 {
     GameFixture f;
-    Fill(f.game.Board, {"0000000", "0000000", "0000000", "0000000", "0000000", "1110222"});
-    f.game.CurrentKind = PawnKind::Red;
+    f.Start(StateWithBoard({"0000000", "0000000", "0000000", "0000000", "0000000", "1110222"}));
     f.game.PlayMove(4, 0);
     EXPECT_EQ(f.recorder.log, (Log{"coin08.wav", "drop 4,6", "take", "counters", "new 2", "Applaus.wav",
                                    "box Joueur 1 à gagné", "cleared", "counters"}));
     EXPECT_EQ(f.recorder.pawnsAlive, 0);
-    EXPECT_EQ(f.game.CurrentKind, PawnKind::Yellow);
-    EXPECT_EQ(f.game.LbCountrouge, "21");
+    EXPECT_EQ(f.game.State().CurrentKind, PawnKind::Yellow);
+    EXPECT_EQ(f.game.State().LbCountrouge, 21);
 }
 
 TEST(PlayMoveTest, FailedPictureSkipsTheOutcome)
 {
     GameFixture f;
-    Fill(f.game.Board, {"0000000", "0000000", "0000000", "0000000", "0000000", "1110222"});
-    f.game.CurrentKind = PawnKind::Red;
+    f.Start(StateWithBoard({"0000000", "0000000", "0000000", "0000000", "0000000", "1110222"}));
     f.recorder.pictureFails = true;
     f.game.PlayMove(4, 0);
     EXPECT_EQ(f.recorder.log.back(), "new 2");
-    EXPECT_EQ(f.game.Board.Text(3, 5), "1");
-    EXPECT_EQ(f.game.Winner, 0);
+    EXPECT_EQ(f.game.State().Board.Text(3, 5), "1");
+    EXPECT_EQ(f.game.Winner(), 0);
 }
 
 TEST(PlayMoveTest, ResetKeepsKindAndPawnInHand)
 {
     GameFixture f;
-    f.game.CurrentKind = PawnKind::Red;
     f.game.PlayMove(2, 0);
     f.recorder.log.clear();
     f.game.ResetBoard();
     EXPECT_EQ(f.recorder.log, (Log{"cleared", "counters"}));
     EXPECT_EQ(f.recorder.pawnsAlive, 0);
-    EXPECT_EQ(f.game.CurrentKind, PawnKind::Yellow);
-    EXPECT_EQ(f.game.LbCountrouge, "21");
+    EXPECT_EQ(f.game.State().CurrentKind, PawnKind::Yellow);
+    EXPECT_EQ(f.game.State().LbCountrouge, 21);
 }
 
 }  // namespace

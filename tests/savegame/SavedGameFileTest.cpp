@@ -312,18 +312,17 @@ struct ErrnoCase {
     const char* message;
 };
 
-TEST(MessageForErrno, MapsSystemErrorsToThePlayersMessages)
+// The failures the tests above cannot always cause (a refused permission when
+// run as root, a full disk, too many open files, a read-only file system), and
+// errno values equal to the codes of the player's messages, which must show
+// their number instead.
+TEST(MessageForErrno, MapsFailuresNoTestCanCause)
 {
     const ErrnoCase cases[] = {
-        {ENOENT, "Fichier introuvable"},
-        {ENOTDIR, "Nom de fichier incorrect"},
-        {ENAMETOOLONG, "Nom de fichier incorrect"},
-        {EINVAL, "Nom de fichier incorrect"},
+        {EACCES, "Accès au fichier refusé"},
         {EMFILE, "Trop de fichiers ouverts"},
         {ENFILE, "Trop de fichiers ouverts"},
-        {EACCES, "Accès au fichier refusé"},
         {EPERM, "Accès au fichier refusé"},
-        {EISDIR, "Accès au fichier refusé"},
         {EROFS, "Accès au fichier refusé"},
         {ENOSPC, "Disque plein"},
         {EDQUOT, "Disque plein"},

@@ -188,8 +188,8 @@ TEST_F(SdlSoundPlayerTest, UnplayableCuesOpenNoDeviceAndSayNothing)
         testing::internal::CaptureStderr();
         {
             SdlSoundPlayer player(c.folder);
-            EXPECT_NO_THROW(player.PlayWave(c.name, true));
-            EXPECT_NO_THROW(player.PlayWave(c.name, false));
+            player.PlayWave(c.name, true);
+            player.PlayWave(c.name, false);
         }
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_FALSE(fs::exists(output_)) << "a device was opened";
@@ -266,7 +266,7 @@ TEST_F(SdlSoundPlayerTest, DeviceThatFailedToOpenIsNotTriedAgain)
         testing::internal::CaptureStderr();
         {
             SdlSoundPlayer player(audio_);
-            EXPECT_NO_THROW(player.PlayWave("cri.wav", true));
+            player.PlayWave("cri.wav", true);
             c.mendDevice();
             player.PlayWave("cri.wav", true);
         }

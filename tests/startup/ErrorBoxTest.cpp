@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 class TestErrorBox : public QObject {
     Q_OBJECT
 
@@ -15,7 +17,7 @@ private slots:
     void fullStopAddedAfterCharactersSortingAfterIt_data();
     void fullStopAddedAfterCharactersSortingAfterIt();
     void boxIsModalCriticalWithOneOkButtonAndTheTitle();
-    void handlerReceivesTheTextAndIsRestoredAfterItsScope();
+    void announcementIsAPlainBoxWithTheTextAsItStands();
     void titleFromFileName_data();
     void titleFromFileName();
     void defaultTitleComesFromTheRunningExecutable();
@@ -44,20 +46,24 @@ void TestErrorBox::fullStopAddedAfterCharactersSortingAfterIt()
     QCOMPARE(ErrorBoxText(message), shown);
 }
 
-void TestErrorBox::boxIsModalCriticalWithOneOkButtonAndTheTitle()
-{
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Titre d'essai"));
-    struct Seen {
-        bool modal = false;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QString title, text;
-        QStringList buttons;
-        QPoint centre, screenCentre;
-    } seen;
+namespace {
 
-    // The box blocks in its own loop: read it and press OK from a timer.
+// What a modal box showed, read from a timer while it ran.
+struct SeenBox {
+    bool modal = false;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title, text;
+    QStringList buttons;
+    QPoint centre, screenCentre;
+};
+
+// Runs `show`, which blocks in a box's own loop: the box is read and its
+// first button pressed from a polling timer.
+SeenBox ReadBoxShownBy(const std::function<void()>& show)
+{
+    SeenBox seen;
     QTimer poll;
-    connect(&poll, &QTimer::timeout, [&] {
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
@@ -65,7 +71,7 @@ void TestErrorBox::boxIsModalCriticalWithOneOkButtonAndTheTitle()
         seen = {box->isModal(), box->icon(), box->windowTitle(), box->text(), {},
                 box->frameGeometry().center(), box->screen()->geometry().center()};
         for (QAbstractButton* button : box->buttons())
-            seen.buttons << button->text();
+            seen.buttons << button->text().remove(u'&');
         box->buttons().constFirst()->click();
     });
     poll.start(10);
@@ -73,8 +79,18 @@ void TestErrorBox::boxIsModalCriticalWithOneOkButtonAndTheTitle()
         if (QWidget* stuck = QApplication::activeModalWidget())
             stuck->close();
     });
+    show();
+    return seen;
+}
 
-    ShowErrorBox(QStringLiteral("Impossible d'ouvrir le fichier \"/x/y.bmp\". Accès refusé"));
+}  // namespace
+
+void TestErrorBox::boxIsModalCriticalWithOneOkButtonAndTheTitle()
+{
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Titre d'essai"));
+    MessageBoxes boxes;
+    const SeenBox seen = ReadBoxShownBy(
+        [&] { boxes.ShowError(QStringLiteral("Impossible d'ouvrir le fichier \"/x/y.bmp\". Accès refusé")); });
 
     QVERIFY(seen.modal);
     QCOMPARE(seen.icon, QMessageBox::Critical);
@@ -87,19 +103,17 @@ void TestErrorBox::boxIsModalCriticalWithOneOkButtonAndTheTitle()
                             .arg(seen.screenCentre.x()).arg(seen.screenCentre.y())));
 }
 
-void TestErrorBox::handlerReceivesTheTextAndIsRestoredAfterItsScope()
+void TestErrorBox::announcementIsAPlainBoxWithTheTextAsItStands()
 {
-    QStringList outer, inner;
-    {
-        ScopedErrorBoxHandler outerScope([&](const QString& text) { outer << text; });
-        {
-            ScopedErrorBoxHandler innerScope([&](const QString& text) { inner << text; });
-            ShowErrorBox(QStringLiteral("premier"));
-        }
-        ShowErrorBox(QStringLiteral("second"));
-    }
-    QCOMPARE(inner, QStringList{QStringLiteral("premier.")});
-    QCOMPARE(outer, QStringList{QStringLiteral("second.")});
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Titre d'essai"));
+    MessageBoxes boxes;
+    const SeenBox seen = ReadBoxShownBy([&] { boxes.Announce(QStringLiteral("Joueur 1 à gagné")); });
+
+    QVERIFY(seen.modal);
+    QCOMPARE(seen.icon, QMessageBox::NoIcon);
+    QCOMPARE(seen.title, QStringLiteral("Titre d'essai"));
+    QCOMPARE(seen.text, QStringLiteral("Joueur 1 à gagné"));  // no full stop added
+    QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
 }
 
 void TestErrorBox::titleFromFileName_data()

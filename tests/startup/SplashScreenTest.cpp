@@ -11,11 +11,28 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 #include <cerrno>
 
 #include <jerror.h>
 
 namespace {
+
+// Records the errors as their box would show them.
+class RecordedBoxes final : public GameMessages {
+public:
+    QStringList shown;
+    std::function<void()> whileShown;  // runs while an error box is "open"
+    void ShowError(const QString& message) override
+    {
+        shown << ErrorBoxText(message);
+        if (whileShown) {
+            whileShown();
+        }
+    }
+    void Announce(const QString& text) override { shown << text; }
+};
 
 const QSize kStandardPictureSize(447, 581);
 const QSize kStandardWindowSize(491, 625);
@@ -44,7 +61,6 @@ class TestSplashScreen : public QObject {
 
 private slots:
     void init();
-    void cleanup();
 
     void laysOutAroundTheStandardPicture_data();
     void laysOutAroundTheStandardPicture();
@@ -60,21 +76,14 @@ private:
     QString standardPicture() const;
 
     std::unique_ptr<QTemporaryDir> dir_;
-    QStringList boxes_;
-    std::unique_ptr<ScopedErrorBoxHandler> recordBoxes_;
+    RecordedBoxes boxes_;
 };
 
 void TestSplashScreen::init()
 {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    boxes_.clear();
-    recordBoxes_ = std::make_unique<ScopedErrorBoxHandler>([this](const QString& text) { boxes_ << text; });
-}
-
-void TestSplashScreen::cleanup()
-{
-    recordBoxes_.reset();
+    boxes_.shown.clear();
 }
 
 QString TestSplashScreen::writePicture(const QString& name, const QByteArray& bytes) const
@@ -100,7 +109,7 @@ void TestSplashScreen::laysOutAroundTheStandardPicture_data()
 void TestSplashScreen::laysOutAroundTheStandardPicture()
 {
     QFETCH(bool, committed);
-    TSplashScreen splash(LocalPath(committed ? QStringLiteral(TALVOR4_SPLASH_PICTURE) : standardPicture()));
+    TSplashScreen splash(LocalPath(committed ? QStringLiteral(TALVOR4_SPLASH_PICTURE) : standardPicture()), boxes_);
     const auto* panel = splash.findChild<QWidget*>(QStringLiteral("Panel1"));
     const auto* image = splash.findChild<QWidget*>(QStringLiteral("Image1"));
     const auto* title = splash.findChild<QLabel*>(QStringLiteral("Label1"));
@@ -108,7 +117,7 @@ void TestSplashScreen::laysOutAroundTheStandardPicture()
     const auto* credit = splash.findChild<QLabel*>(QStringLiteral("Label3"));
     QVERIFY(panel && image && title && yellowTitle && credit);
 
-    QCOMPARE(boxes_, QStringList());
+    QCOMPARE(boxes_.shown, QStringList());
     QCOMPARE(splash.size(), kStandardWindowSize);
     QCOMPARE(panel->geometry(), QRect(QPoint(0, 0), kStandardWindowSize));
     QCOMPARE(ClientPosition(panel, image), QPoint(20, 20));
@@ -136,12 +145,12 @@ void TestSplashScreen::laysOutAroundTheStandardPicture()
     QVERIFY(stack.indexOf(yellowTitle) < stack.indexOf(credit));
 
     splash.grab();
-    QCOMPARE(boxes_, QStringList());
+    QCOMPARE(boxes_.shown, QStringList());
 }
 
 void TestSplashScreen::drawsPictureTitleAndCredit()
 {
-    TSplashScreen splash(LocalPath(standardPicture()));
+    TSplashScreen splash(LocalPath(standardPicture()), boxes_);
     splash.PaintNow();
     const QImage shot = splash.grab().toImage();
     const QRect picture = splash.findChild<QWidget*>(QStringLiteral("Image1"))->geometry();
@@ -185,7 +194,7 @@ void TestSplashScreen::drawsPictureTitleAndCredit()
 
 void TestSplashScreen::paintNowShowsItCentredAndDrawnWithoutEventLoop()
 {
-    TSplashScreen splash(LocalPath(standardPicture()));
+    TSplashScreen splash(LocalPath(standardPicture()), boxes_);
     splash.PaintNow();
 
     QVERIFY(splash.isVisible());
@@ -199,7 +208,7 @@ void TestSplashScreen::paintNowShowsItCentredAndDrawnWithoutEventLoop()
     QVERIFY(!shown.isNull());
     QVERIFY2(NearColour(shown.pixelColor(0, 0), kPictureColour),
              qPrintable(shown.pixelColor(0, 0).name()));
-    QCOMPARE(boxes_, QStringList());
+    QCOMPARE(boxes_.shown, QStringList());
 }
 
 void TestSplashScreen::unloadablePictureShowsOneBoxAndTheSplashGoesOn_data()
@@ -224,8 +233,8 @@ void TestSplashScreen::unloadablePictureShowsOneBoxAndTheSplashGoesOn()
     QFETCH(QString, message);
 
     const QString path = bytes.isNull() ? dir_->filePath(name) : writePicture(name, bytes);
-    TSplashScreen splash(LocalPath(path));
-    QCOMPARE(boxes_, QStringList{message.replace(QLatin1String("%1"), path)});
+    TSplashScreen splash(LocalPath(path), boxes_);
+    QCOMPARE(boxes_.shown, QStringList{message.replace(QLatin1String("%1"), path)});
 
     // The panel keeps the place of the standard picture; the labels stay where they were.
     QCOMPARE(splash.size(), kStandardWindowSize);
@@ -237,22 +246,21 @@ void TestSplashScreen::unloadablePictureShowsOneBoxAndTheSplashGoesOn()
     QCOMPARE(credit->geometry().bottomRight(), image->geometry().bottomRight());
 
     splash.grab();
-    QCOMPARE(boxes_.size(), 1);
+    QCOMPARE(boxes_.shown.size(), 1);
 }
 
 void TestSplashScreen::damagedImageDataShowsOneBoxOverThePaintedSplash()
 {
     const QByteArray jpeg = Encode(SolidImage(kStandardPictureSize, kPictureColour), "JPG");
-    TSplashScreen splash(LocalPath(writePicture(QStringLiteral("Noxe_talvor4.JPG"), CutInImageData(jpeg))));
-    QCOMPARE(boxes_, QStringList());
+    TSplashScreen splash(LocalPath(writePicture(QStringLiteral("Noxe_talvor4.JPG"), CutInImageData(jpeg))), boxes_);
+    QCOMPARE(boxes_.shown, QStringList());
     QCOMPARE(splash.size(), kStandardWindowSize);
 
     // What the window system shows of the title while the box is open. The box once
     // opened from inside the picture's paint event, before the title was drawn.
     int titlePixelsShown = 0;
     {
-        const ScopedErrorBoxHandler lookAtTheScreen([&](const QString& text) {
-            boxes_ << text;
+        boxes_.whileShown = [&] {
             const QRect title = splash.findChild<QWidget*>(QStringLiteral("Label1"))->geometry();
             const QPoint corner = splash.mapToGlobal(title.topLeft());
             const QImage shown =
@@ -261,10 +269,11 @@ void TestSplashScreen::damagedImageDataShowsOneBoxOverThePaintedSplash()
                 for (int x = 0; x < shown.width(); ++x)
                     titlePixelsShown += IsRed(shown.pixelColor(x, y)) || IsYellow(shown.pixelColor(x, y));
             }
-        });
+        };
         splash.PaintNow();
+        boxes_.whileShown = nullptr;
     }
-    QCOMPARE(boxes_, QStringList{ErrorBoxText(JpegErrorMessage(JWRN_JPEG_EOF))});
+    QCOMPARE(boxes_.shown, QStringList{ErrorBoxText(JpegErrorMessage(JWRN_JPEG_EOF))});
     QVERIFY(titlePixelsShown > 0);
 
     const QRect picture = splash.findChild<QWidget*>(QStringLiteral("Image1"))->geometry();
@@ -272,7 +281,7 @@ void TestSplashScreen::damagedImageDataShowsOneBoxOverThePaintedSplash()
         const QImage shot = splash.grab().toImage();
         QVERIFY(!NearColour(shot.pixelColor(picture.center()), kPictureColour));
     }
-    QCOMPARE(boxes_.size(), 1);
+    QCOMPARE(boxes_.shown, QStringList{ErrorBoxText(JpegErrorMessage(JWRN_JPEG_EOF))});
 }
 
 void TestSplashScreen::standardPictureIsLookedUpBesideTheExecutable()
@@ -280,8 +289,8 @@ void TestSplashScreen::standardPictureIsLookedUpBesideTheExecutable()
     // No images folder lies beside the test program.
     const QString expected = QCoreApplication::applicationDirPath() + QStringLiteral("/images/Noxe_talvor4.JPG");
     QVERIFY(!QFile::exists(expected));
-    TSplashScreen splash;
-    QCOMPARE(boxes_, QStringList{ErrorBoxText(OpenFailureMessage(expected, ENOENT))});
+    TSplashScreen splash(boxes_);
+    QCOMPARE(boxes_.shown, QStringList{ErrorBoxText(OpenFailureMessage(expected, ENOENT))});
 }
 
 QTEST_MAIN(TestSplashScreen)

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "pawns/DropAnimation.h"
 #include "rules/RandomSource.h"
 #include "rules/SoundPlayer.h"
+#include "startup/ErrorBox.h"
 #include "window/GameDialogs.h"
 
 #include <QStringList>
 
 #include <algorithm>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,15 +41,25 @@ public:
     }
 };
 
-// Records announcements and answers the file dialogs with preset names; a
-// callback may run while an announcement is "open".
+// Answers the file dialogs with preset names.
 class RecordingDialogs final : public GameDialogs {
 public:
-    QStringList announced;
     QString saveName;
     QString openName;
+
+    QString SaveFileName() override { return saveName; }
+    QString OpenFileName() override { return openName; }
+};
+
+// Records errors, as their box would show them, and announcements; a callback
+// may run while an announcement is "open".
+class RecordingMessages final : public GameMessages {
+public:
+    QStringList errors;
+    QStringList announced;
     std::function<void()> whileAnnouncing;
 
+    void ShowError(const QString& message) override { errors << ErrorBoxText(message); }
     void Announce(const QString& text) override
     {
         announced << text;
@@ -56,6 +67,12 @@ public:
             whileAnnouncing();
         }
     }
-    QString SaveFileName() override { return saveName; }
-    QString OpenFileName() override { return openName; }
+};
+
+// A drop clock that is at every deadline as soon as it is asked to wait.
+class InstantClock final : public DropClock {
+public:
+    Clock::time_point now{};
+    Clock::time_point Now() override { return now; }
+    void SleepUntil(Clock::time_point deadline) override { now = std::max(now, deadline); }
 };

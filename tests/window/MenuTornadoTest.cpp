@@ -11,27 +11,33 @@
 
 namespace {
 
+constexpr Magnet kMagnets[] = {Magnet::Haut, Magnet::Gauche, Magnet::Bas, Magnet::Droit};
+
 // Marks of the four magnet items and which magnet pictures show, haut first.
-QString MagnetState(TFrmTalvor4& w)
+QString MagnetState(const WindowFixture& f)
 {
     QString state;
-    for (QAction* item : {w.Aimanthaut1, w.Aimantgauche1, w.Aimantbas1, w.Aimantdroit1}) {
-        state += item->isChecked() ? 'X' : '.';
+    for (const Magnet magnet : kMagnets) {
+        state += f.Item(WindowFixture::MagnetItemText(magnet))->isChecked() ? 'X' : '.';
     }
     state += ' ';
-    for (PictureControl* picture : {w.aimanthaut, w.aimantgauche, w.aimantbas, w.aimantdroit}) {
-        state += picture->isHidden() ? '.' : 'X';
+    for (const Magnet magnet : kMagnets) {
+        state += f.window->MagnetPicture(magnet).isHidden() ? '.' : 'X';
     }
     return state;
 }
 
-QString CountdownState(TFrmTalvor4& w)
+// Which countdown label shows, haut first, and the caption they all hold.
+QString CountdownState(const TFrmTalvor4& w)
 {
     QString state;
-    for (CaptionLabel* label : {w.Lbhaut, w.Lbgauche, w.Lbbas, w.Lbdroit}) {
-        state += label->isHidden() ? '.' : 'X';
+    QStringList captions;
+    for (const Magnet magnet : kMagnets) {
+        state += w.CountdownLabel(magnet).isHidden() ? '.' : 'X';
+        captions << w.CountdownLabel(magnet).Caption();
     }
-    return state + ' ' + w.Lbhaut->Caption();
+    captions.removeDuplicates();
+    return state + ' ' + captions.join('/');
 }
 
 QByteArray WorkedExample()
@@ -51,6 +57,12 @@ QByteArray WorkedExample()
     }
     return bytes;
 }
+
+const QString kWin = QStringLiteral("4 pions alignés pour gagner");
+const QString kLose = QStringLiteral("4 pions alignés pour perdre");
+const QString kBi = QStringLiteral("Ajouter pion bi aléatoirement");
+const QString kTornado = QStringLiteral("Tornade");
+const QString kWarning = QStringLiteral("Signaler si 3 pions sont alignés");
 
 void Tick(TFrmTalvor4& w, int times)
 {
@@ -77,6 +89,7 @@ private slots:
     void tornadoWhileDraggingDropsNothing();
     void ticksWaitWhileABoxIsOpen();
     void countdownFollowsTheMagnetAndSurvivesSwitchingOff();
+    void tickDuringTheTornadosPendingEventsTurnsItsDrop();
     void saveWritesTheWorkedExample();
     void loadRestoresBoardKindAndPawns();
     void failedLoadLeavesTheGameUntouched();
@@ -86,15 +99,16 @@ private slots:
 void MenuTornadoTest::menuItemsInOrder()
 {
     WindowFixture f;
-    TFrmTalvor4& w = *f.window;
+    const QMenu* menu = f.window->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(menu != nullptr);
     QStringList top;
-    for (QAction* action : w.PopupMenu1->actions()) {
+    for (QAction* action : menu->actions()) {
         top << action->text();
     }
     QCOMPARE(top, (QStringList{"Mode de jeu", "Aimanter en haut", "Aimanter à gauche", "Aimanter en bas",
                                "Aimanter à droite", "Recommencer", "Enregister la partie",
                                "Charger une partie", "Fermer"}));
-    const QList<QAction*> modes = w.Modedejeu1->menu()->actions();
+    const QList<QAction*> modes = f.Item(QStringLiteral("Mode de jeu"))->menu()->actions();
     QStringList sub;
     for (QAction* action : modes) {
         sub << (action->isSeparator() ? QStringLiteral("-") : action->text());
@@ -103,7 +117,7 @@ void MenuTornadoTest::menuItemsInOrder()
                                "Ajouter pion bi aléatoirement", "Tornade", "Signaler si 3 pions sont alignés",
                                "-"}));
     QString marks;
-    for (QAction* action : w.PopupMenu1->actions() + modes) {
+    for (QAction* action : menu->actions() + modes) {
         marks += action->isChecked() ? 'X' : '.';
     }
     QCOMPARE(marks, QStringLiteral("...X.....X.....")); // "Aimanter en bas", "pour gagner"
@@ -114,101 +128,100 @@ void MenuTornadoTest::modeItems()
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
     f.DropInColumn(2);
-    w.Mode1->trigger();
-    QVERIFY(!w.Mode1->isChecked());
-    QVERIFY(w.Mode2->isChecked());
-    QVERIFY(!f.game().Mode1);
-    QCOMPARE(f.game().Board.Text(1, 5), "0");
-    QCOMPARE(w.LbCountrouge->Caption(), QStringLiteral("21"));
+    f.Item(kWin)->trigger();
+    QVERIFY(!f.Item(kWin)->isChecked());
+    QVERIFY(f.Item(kLose)->isChecked());
+    QVERIFY(!f.state().Mode1);
+    QCOMPARE(f.state().Board.Text(1, 5), "0");
+    QCOMPARE(w.RedCounter().Caption(), QStringLiteral("21"));
 
-    w.Mode1->trigger();
-    QVERIFY(w.Mode1->isChecked());
-    QVERIFY(!w.Mode2->isChecked());
+    f.Item(kWin)->trigger();
+    QVERIFY(f.Item(kWin)->isChecked());
+    QVERIFY(!f.Item(kLose)->isChecked());
 
     // "Pour perdre" selects the lose mode, also when chosen twice.
-    w.Mode2->trigger();
-    QVERIFY(!w.Mode1->isChecked() && w.Mode2->isChecked());
-    w.Mode2->trigger();
-    QVERIFY(!w.Mode1->isChecked() && w.Mode2->isChecked());
-    QVERIFY(!f.game().Mode1);
+    f.Item(kLose)->trigger();
+    QVERIFY(!f.Item(kWin)->isChecked() && f.Item(kLose)->isChecked());
+    f.Item(kLose)->trigger();
+    QVERIFY(!f.Item(kWin)->isChecked() && f.Item(kLose)->isChecked());
+    QVERIFY(!f.state().Mode1);
 
     // Yellow was due when the first new game started, so yellow aligns four.
     for (const int col : {1, 1, 2, 2, 3, 3, 4}) {
         f.DropInColumn(col);
     }
-    QCOMPARE(f.dialogs.announced, QStringList{QStringLiteral("Joueur 2 à perdu")});
+    QCOMPARE(f.messages.announced, QStringList{QStringLiteral("Joueur 2 à perdu")});
 }
 
 void MenuTornadoTest::biOptionTwiceStartsTwoGames()
 {
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
-    w.Ajouterpionbi->trigger();
-    QVERIFY(w.Ajouterpionbi->isChecked());
-    QVERIFY(f.game().Ajouterpionbi);
+    f.Item(kBi)->trigger();
+    QVERIFY(f.Item(kBi)->isChecked());
+    QVERIFY(f.state().Ajouterpionbi);
     f.random.draws = {Game::kBiDraw};
     f.DropInColumn(3);
-    QCOMPARE(f.game().CurrentKind, PawnKind::Bi);
-    QCOMPARE(w.CurrentPion()->Kind, PawnKind::Bi);
+    QCOMPARE(f.state().CurrentKind, PawnKind::Bi);
+    QCOMPARE(w.PawnInHand()->Kind, PawnKind::Bi);
     QCOMPARE(f.sound.Count("boing5.wav"), 1);
 
-    w.Ajouterpionbi->trigger();
-    QVERIFY(!w.Ajouterpionbi->isChecked());
-    QCOMPARE(f.game().Board.Text(2, 5), "0");
+    f.Item(kBi)->trigger();
+    QVERIFY(!f.Item(kBi)->isChecked());
+    QCOMPARE(f.state().Board.Text(2, 5), "0");
     // A bi pawn in hand stays in hand, and no draw is made any more.
-    QCOMPARE(w.CurrentPion()->Kind, PawnKind::Bi);
+    QCOMPARE(w.PawnInHand()->Kind, PawnKind::Bi);
     const int calls = f.random.calls;
     f.DropInColumn(3);
     QCOMPARE(f.random.calls, calls);
-    QCOMPARE(f.game().Board.Text(2, 5), "3");
+    QCOMPARE(f.state().Board.Text(2, 5), "3");
 }
 
 void MenuTornadoTest::magnetItems()
 {
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
-    QCOMPARE(MagnetState(w), QStringLiteral("..X. ..X."));
+    QCOMPARE(MagnetState(f), QStringLiteral("..X. ..X."));
     f.DropInColumn(4);
 
-    w.Aimantgauche1->trigger();
-    QCOMPARE(MagnetState(w), QStringLiteral(".X.. .X.."));
-    QCOMPARE(f.game().ActiveMagnet, Magnet::Gauche);
-    QCOMPARE(f.game().Board.Text(3, 5), "0");
-    QCOMPARE(w.LbCountrouge->Caption(), QStringLiteral("21"));
-    QCOMPARE(w.LbCountJaune->Caption(), QStringLiteral("21"));
+    f.ChooseMagnet(Magnet::Gauche);
+    QCOMPARE(MagnetState(f), QStringLiteral(".X.. .X.."));
+    QCOMPARE(f.state().ActiveMagnet, Magnet::Gauche);
+    QCOMPARE(f.state().Board.Text(3, 5), "0");
+    QCOMPARE(w.RedCounter().Caption(), QStringLiteral("21"));
+    QCOMPARE(w.YellowCounter().Caption(), QStringLiteral("21"));
 
     // A drop now travels to the left edge in the pointer's row.
     f.MoveTo(300, WindowFixture::CellCentre(1, 2).y());
-    QCOMPARE(QPoint(w.CurrentPion()->Col, w.CurrentPion()->Row), QPoint(8, 2));
+    QCOMPARE(QPoint(w.PawnInHand()->Col, w.PawnInHand()->Row), QPoint(8, 2));
     w.ImagePlateauClick();
-    QCOMPARE(f.game().Board.Text(0, 1), "2");
+    QCOMPARE(f.state().Board.Text(0, 1), "2");
 
     // The active magnet chosen again stays, and a new game starts.
-    w.Aimantgauche1->trigger();
-    QCOMPARE(MagnetState(w), QStringLiteral(".X.. .X.."));
-    QCOMPARE(f.game().Board.Text(0, 1), "0");
+    f.ChooseMagnet(Magnet::Gauche);
+    QCOMPARE(MagnetState(f), QStringLiteral(".X.. .X.."));
+    QCOMPARE(f.state().Board.Text(0, 1), "0");
 
-    for (QAction* item : {w.Aimanthaut1, w.Aimantdroit1, w.Aimantbas1}) {
-        item->trigger();
+    for (const Magnet magnet : {Magnet::Haut, Magnet::Droit, Magnet::Bas}) {
+        f.ChooseMagnet(magnet);
     }
-    QCOMPARE(MagnetState(w), QStringLiteral("..X. ..X."));
+    QCOMPARE(MagnetState(f), QStringLiteral("..X. ..X."));
 }
 
 void MenuTornadoTest::warningOptionKeepsTheGame()
 {
     WindowFixture f;
-    TFrmTalvor4& w = *f.window;
     f.DropInColumn(1);
     f.DropInColumn(7);
     f.DropInColumn(2);
-    w.Signal3pionsaligns->trigger();
-    QVERIFY(f.game().Signal3pionsaligns);
-    QCOMPARE(f.game().Board.Text(1, 5), "1");
+    f.Item(kWarning)->trigger();
+    QVERIFY(f.state().Signal3pionsaligns);
+    QCOMPARE(f.state().Board.Text(1, 5), "1");
     f.DropInColumn(7);
     f.DropInColumn(3);  // red 1 1 1 0 on the bottom row
     QCOMPARE(f.sound.Count("munderattk.wav"), 1);
-    w.Signal3pionsaligns->trigger();
-    QVERIFY(!f.game().Signal3pionsaligns);
+    f.Item(kWarning)->trigger();
+    QVERIFY(!f.state().Signal3pionsaligns);
 }
 
 void MenuTornadoTest::restartKeepsKindAndPawnInHand()
@@ -216,31 +229,32 @@ void MenuTornadoTest::restartKeepsKindAndPawnInHand()
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
     f.DropInColumn(5);
-    const TPion* inHand = w.CurrentPion();
+    const TPion* inHand = w.PawnInHand();
     const QPoint shownAt = inHand->Image->pos();
-    w.Recommencer->trigger();
-    QCOMPARE(w.CurrentPion(), inHand);
+    f.Choose(QStringLiteral("Recommencer"));
+    QCOMPARE(w.PawnInHand(), inHand);
     QCOMPARE(inHand->Image->pos(), shownAt);
-    QCOMPARE(f.game().CurrentKind, PawnKind::Yellow);
-    QCOMPARE(f.game().Board.Text(4, 5), "0");
-    QCOMPARE(w.LbCountrouge->Caption(), QStringLiteral("21"));
+    QCOMPARE(f.state().CurrentKind, PawnKind::Yellow);
+    QCOMPARE(f.state().Board.Text(4, 5), "0");
+    QCOMPARE(w.RedCounter().Caption(), QStringLiteral("21"));
 }
 
 void MenuTornadoTest::tornadoSwitchStartsAndStopsTheTimer()
 {
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
-    w.Tornade1->trigger();
-    QVERIFY(w.Tornade1->isChecked());
-    QVERIFY(w.Timer1->isActive());
-    w.Tornade1->trigger();
-    QVERIFY(!w.Timer1->isActive());
+    f.Item(kTornado)->trigger();
+    QVERIFY(f.Item(kTornado)->isChecked());
+    QVERIFY(w.TornadoTimer().isActive());
+    f.Item(kTornado)->trigger();
+    QVERIFY(!w.TornadoTimer().isActive());
 }
 
 void MenuTornadoTest::countdownThenTornado()
 {
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
+    f.Choose(kTornado);
     f.MoveTo(WindowFixture::CellCentre(6, 3).x(), 300);
     Tick(w, 20);
     QCOMPARE(CountdownState(w), QStringLiteral("..X. 1"));
@@ -252,11 +266,11 @@ void MenuTornadoTest::countdownThenTornado()
     Tick(w, 1);
     QCOMPARE(f.sound.Count("FX.WAV"), 1);
     // The forced drop followed the former magnet: into column 6, bottom row.
-    QCOMPARE(f.game().Board.Text(5, 5), "1");
-    QCOMPARE(f.game().CurrentKind, PawnKind::Yellow);
-    QCOMPARE(MagnetState(w), QStringLiteral(".X.. .X.."));
+    QCOMPARE(f.state().Board.Text(5, 5), "1");
+    QCOMPARE(f.state().CurrentKind, PawnKind::Yellow);
+    QCOMPARE(MagnetState(f), QStringLiteral(".X.. .X.."));
     QCOMPARE(CountdownState(w), QStringLiteral(".X.. 20"));
-    QCOMPARE(w.Lbgauche->Caption(), QStringLiteral("20"));
+    QCOMPARE(w.CountdownLabel(Magnet::Gauche).Caption(), QStringLiteral("20"));
 
     // The next tornado comes 21 ticks later.
     Tick(w, 20);
@@ -269,34 +283,37 @@ void MenuTornadoTest::tornadoWithoutLandingDropsNothing()
 {
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
+    f.Choose(kTornado);
     Tick(w, 22);  // the pointer never came over the board: cell (0, 0)
     QCOMPARE(f.sound.Count("FX.WAV"), 1);
     QVERIFY(f.sound.Count("coin08.wav") == 0);
-    QCOMPARE(f.game().CurrentKind, PawnKind::Red);
-    QVERIFY(w.CurrentPion()->Image->isHidden());
+    QCOMPARE(f.state().CurrentKind, PawnKind::Red);
+    QVERIFY(w.PawnInHand()->Image->isHidden());
 }
 
 void MenuTornadoTest::tornadoWhileDraggingDropsNothing()
 {
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
+    f.Choose(kTornado);
     f.MoveTo(300, 300);
     w.FormMouseMove(Qt::LeftButton, Qt::NoModifier, 310, 300);
     Tick(w, 22);
     QCOMPARE(f.sound.Count("FX.WAV"), 1);
-    QCOMPARE(f.game().LbCountrouge, "21");
+    QCOMPARE(f.state().LbCountrouge, 21);
 }
 
 void MenuTornadoTest::ticksWaitWhileABoxIsOpen()
 {
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
+    f.Choose(kTornado);
     Tick(w, 21);  // the countdown shows 0: the next tick would be a tornado
-    f.dialogs.whileAnnouncing = [&] { Tick(w, 3); };
+    f.messages.whileAnnouncing = [&] { Tick(w, 3); };
     for (const int col : {1, 1, 2, 2, 3, 3, 4}) {
         f.DropInColumn(col);
     }
-    QCOMPARE(f.dialogs.announced.size(), 1);
+    QCOMPARE(f.messages.announced.size(), 1);
     QVERIFY(f.sound.Count("FX.WAV") == 0);
     QCOMPARE(CountdownState(w), QStringLiteral("..X. 0"));
     // Once the box is closed the countdown goes on.
@@ -308,16 +325,39 @@ void MenuTornadoTest::countdownFollowsTheMagnetAndSurvivesSwitchingOff()
 {
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
-    w.Tornade1->trigger();
+    f.Item(kTornado)->trigger();
     Tick(w, 14);
     QCOMPARE(CountdownState(w), QStringLiteral("..X. 7"));
-    w.Tornade1->trigger();  // off: the 7 stays on show, even beside a former magnet
-    w.Aimanthaut1->trigger();
+    f.Item(kTornado)->trigger();  // off: the 7 stays on show, even beside a former magnet
+    f.ChooseMagnet(Magnet::Haut);
     QCOMPARE(CountdownState(w), QStringLiteral("..X. 7"));
-    w.Tornade1->trigger();
+    f.Item(kTornado)->trigger();
     Tick(w, 1);
     QCOMPARE(CountdownState(w), QStringLiteral("X... 6"));
-    QCOMPARE(w.Lbbas->Caption(), QStringLiteral("6"));
+    QCOMPARE(w.CountdownLabel(Magnet::Bas).Caption(), QStringLiteral("6"));
+}
+
+// The tornado runs pending events between showing the new magnet and its
+// forced drop. A tick among them makes the new magnet the active one, so the
+// drop follows it; the countdown has counted that tick too.
+void MenuTornadoTest::tickDuringTheTornadosPendingEventsTurnsItsDrop()
+{
+    WindowFixture f;
+    TFrmTalvor4& w = *f.window;
+    f.Choose(kTornado);
+    f.MoveTo(WindowFixture::CellCentre(6, 3).x(), WindowFixture::CellCentre(6, 3).y());
+    Tick(w, 21);
+    f.random.draws = {1};  // gauche
+    QMetaObject::invokeMethod(&w, [&w] { w.Timer1Timer(); }, Qt::QueuedConnection);
+    Tick(w, 1);
+
+    QCOMPARE(f.sound.Count("FX.WAV"), 1);
+    // Pushed toward the left magnet along the pointer's row 3, not down column 6.
+    QCOMPARE(f.state().Board.Text(0, 2), "1");
+    QCOMPARE(f.state().Board.Text(5, 5), "");
+    QCOMPARE(f.state().ActiveMagnet, Magnet::Gauche);
+    QCOMPARE(MagnetState(f), QStringLiteral(".X.. .X.."));
+    QCOMPARE(CountdownState(w), QStringLiteral(".X.. 19"));
 }
 
 void MenuTornadoTest::saveWritesTheWorkedExample()
@@ -325,16 +365,16 @@ void MenuTornadoTest::saveWritesTheWorkedExample()
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
     QTemporaryDir dir;
-    w.Recommencer->trigger();
+    f.Choose(QStringLiteral("Recommencer"));
     for (const int col : {4, 4, 5}) {
         f.DropInColumn(col);
     }
     f.dialogs.saveName = dir.filePath("partie.txt");
-    w.Enregisterlapartie1->trigger();
+    f.Choose(QStringLiteral("Enregister la partie"));
     QFile saved(f.dialogs.saveName);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), WorkedExample());
-    QVERIFY(f.errors.isEmpty());
+    QVERIFY(f.messages.errors.isEmpty());
 
     // Before any restart the untouched cells are empty lines: 96 bytes.
     WindowFixture fresh;
@@ -342,15 +382,15 @@ void MenuTornadoTest::saveWritesTheWorkedExample()
         fresh.DropInColumn(col);
     }
     fresh.dialogs.saveName = dir.filePath("neuve.txt");
-    fresh.window->Enregisterlapartie1->trigger();
+    fresh.Choose(QStringLiteral("Enregister la partie"));
     QCOMPARE(QFileInfo(fresh.dialogs.saveName).size(), 96);
 
     // Loaded back, the empty lines stay never-written cells, with no pawn.
     f.dialogs.openName = fresh.dialogs.saveName;
-    w.Chargerunepartie1->trigger();
-    QCOMPARE(f.game().Board.Text(0, 0), std::string());
-    QVERIFY(f.game().Board.Pawn(0, 0) == nullptr);
-    QCOMPARE(f.game().Board.Text(3, 4), "2");
+    f.Choose(QStringLiteral("Charger une partie"));
+    QCOMPARE(f.state().Board.Text(0, 0), std::string());
+    QVERIFY(w.PawnAt(0, 0) == nullptr);
+    QCOMPARE(f.state().Board.Text(3, 4), "2");
     QCOMPARE(w.findChildren<PictureControl*>().size(), 5 + 3 + 1);
 }
 
@@ -366,32 +406,41 @@ void MenuTornadoTest::loadRestoresBoardKindAndPawns()
     file.close();
 
     f.DropInColumn(1);
+    f.Choose(kWarning);
+    f.Choose(kTornado);
+    Tick(w, 3);
+    const GameState before = f.state();
     f.dialogs.openName = path;
-    w.Chargerunepartie1->trigger();
+    f.Choose(QStringLiteral("Charger une partie"));
 
-    QVERIFY(f.errors.isEmpty());
-    QCOMPARE(f.game().CurrentKind, PawnKind::Yellow);
-    QCOMPARE(f.game().Board.Text(0, 5), "0");
-    QCOMPARE(f.game().Board.Text(3, 4), "2");
-    QCOMPARE(f.game().Board.Text(4, 5), "1");
-    auto* red = dynamic_cast<TPion*>(f.game().Board.Pawn(4, 5));
+    QVERIFY(f.messages.errors.isEmpty());
+    QCOMPARE(f.state().CurrentKind, PawnKind::Yellow);
+    QCOMPARE(f.state().SideDue, PawnKind::Yellow);
+    // The options and the countdown are not in the file: they stay.
+    QVERIFY(f.state().Signal3pionsaligns && f.state().Tornade);
+    QVERIFY(f.state().Tornado == before.Tornado);
+    QVERIFY(w.TornadoTimer().isActive());
+    QCOMPARE(f.state().Board.Text(0, 5), "0");
+    QCOMPARE(f.state().Board.Text(3, 4), "2");
+    QCOMPARE(f.state().Board.Text(4, 5), "1");
+    const TPion* red = w.PawnAt(4, 5);
     QVERIFY(red != nullptr);
     QCOMPARE(red->Kind, PawnKind::Red);
     QCOMPARE(red->Image->pos(), QPoint(Grid::PixelOf(5), Grid::PixelOf(6)));
     QVERIFY(!red->Image->isHidden());
-    auto* empty = dynamic_cast<TPion*>(f.game().Board.Pawn(0, 0));
+    const TPion* empty = w.PawnAt(0, 0);
     QVERIFY(empty != nullptr);
     QCOMPARE(empty->Kind, 0);
-    QCOMPARE(w.CurrentPion()->Kind, PawnKind::Yellow);
-    QVERIFY(w.CurrentPion()->Image->isHidden());
-    QCOMPARE(w.LbCountrouge->Caption(), QStringLiteral("21"));
-    QCOMPARE(w.LbCountJaune->Caption(), QStringLiteral("21"));
+    QCOMPARE(w.PawnInHand()->Kind, PawnKind::Yellow);
+    QVERIFY(w.PawnInHand()->Image->isHidden());
+    QCOMPARE(w.RedCounter().Caption(), QStringLiteral("21"));
+    QCOMPARE(w.YellowCounter().Caption(), QStringLiteral("21"));
     // Board, magnets, 42 pawns on the cells and the one in hand.
     QCOMPARE(w.findChildren<PictureControl*>().size(), 5 + 42 + 1);
 
     // The loaded game plays on: yellow drops into column 4 above its pawn.
     f.DropInColumn(4);
-    QCOMPARE(f.game().Board.Text(3, 3), "2");
+    QCOMPARE(f.state().Board.Text(3, 3), "2");
 }
 
 void MenuTornadoTest::failedLoadLeavesTheGameUntouched()
@@ -402,7 +451,7 @@ void MenuTornadoTest::failedLoadLeavesTheGameUntouched()
     f.DropInColumn(2);
     f.DropInColumn(3);
     f.DropInColumn(2);
-    const TPion* inHand = w.CurrentPion();
+    const TPion* inHand = w.PawnInHand();
 
     const QString cut = dir.filePath("coupe.txt");
     QFile file(cut);
@@ -412,16 +461,16 @@ void MenuTornadoTest::failedLoadLeavesTheGameUntouched()
 
     for (const QString& name : {dir.filePath("absent.txt"), cut}) {
         f.dialogs.openName = name;
-        w.Chargerunepartie1->trigger();
+        f.Choose(QStringLiteral("Charger une partie"));
     }
-    QCOMPARE(f.errors, (QStringList{"Fichier introuvable.", "Lecture au-delà de la fin de fichier."}));
-    QCOMPARE(w.CurrentPion(), inHand);
-    QCOMPARE(f.game().CurrentKind, PawnKind::Yellow);
-    QCOMPARE(f.game().Board.Text(1, 5), "1");
-    QCOMPARE(f.game().Board.Text(1, 4), "1");
-    QCOMPARE(f.game().Board.Text(2, 5), "2");
-    QCOMPARE(w.LbCountrouge->Caption(), QStringLiteral("19"));
-    QCOMPARE(w.LbCountJaune->Caption(), QStringLiteral("20"));
+    QCOMPARE(f.messages.errors, (QStringList{"Fichier introuvable.", "Lecture au-delà de la fin de fichier."}));
+    QCOMPARE(w.PawnInHand(), inHand);
+    QCOMPARE(f.state().CurrentKind, PawnKind::Yellow);
+    QCOMPARE(f.state().Board.Text(1, 5), "1");
+    QCOMPARE(f.state().Board.Text(1, 4), "1");
+    QCOMPARE(f.state().Board.Text(2, 5), "2");
+    QCOMPARE(w.RedCounter().Caption(), QStringLiteral("19"));
+    QCOMPARE(w.YellowCounter().Caption(), QStringLiteral("20"));
 }
 
 void MenuTornadoTest::cancelledDialogsDoNothing()
@@ -429,11 +478,11 @@ void MenuTornadoTest::cancelledDialogsDoNothing()
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
     f.DropInColumn(2);
-    w.Enregisterlapartie1->trigger();
-    w.Chargerunepartie1->trigger();
-    QVERIFY(f.errors.isEmpty());
-    QCOMPARE(f.game().Board.Text(1, 5), "1");
-    QCOMPARE(w.LbCountrouge->Caption(), QStringLiteral("20"));
+    f.Choose(QStringLiteral("Enregister la partie"));
+    f.Choose(QStringLiteral("Charger une partie"));
+    QVERIFY(f.messages.errors.isEmpty());
+    QCOMPARE(f.state().Board.Text(1, 5), "1");
+    QCOMPARE(w.RedCounter().Caption(), QStringLiteral("20"));
 }
 
 QTEST_MAIN(MenuTornadoTest)

@@ -2,25 +2,53 @@
 
 #include "Fakes.h"
 #include "pawns/PixelToCell.h"
-#include "startup/ErrorBox.h"
 #include "window/TFrmTalvor4.h"
 
+#include <QAction>
 #include <QStringList>
 
-#include <algorithm>
 #include <memory>
 
-// The main window with recorded sounds, dialogs and error boxes. Its pictures
-// are the game's own, found beside the test executable.
+// The main window with recorded sounds, dialogs and boxes and a drop
+// clock that never waits. Its pictures are the game's own, found beside the
+// test executable. Tests play through the handlers and the menu items only.
 struct WindowFixture {
     RecordingSound sound;
     ScriptedRandom random;
     RecordingDialogs dialogs;
-    QStringList errors;
-    ScopedErrorBoxHandler errorHandler{[this](const QString& text) { errors << text; }};
-    std::unique_ptr<TFrmTalvor4> window = std::make_unique<TFrmTalvor4>(sound, random, dialogs);
+    RecordingMessages messages;
+    InstantClock clock;
+    std::unique_ptr<TFrmTalvor4> window = std::make_unique<TFrmTalvor4>(sound, random, dialogs, messages, clock);
 
-    Game& game() { return window->Rules(); }
+    const GameState& state() const { return window->State(); }
+
+    // The menu item with this text; a missing one ends the test program.
+    QAction* Item(const QString& text) const
+    {
+        for (QAction* action : window->findChildren<QAction*>()) {
+            if (action->text() == text) {
+                return action;
+            }
+        }
+        qFatal("no menu item \"%s\"", qPrintable(text));
+    }
+    void Choose(const QString& text) const { Item(text)->trigger(); }
+
+    static QString MagnetItemText(Magnet magnet)
+    {
+        switch (magnet) {
+        case Magnet::Haut:
+            return QStringLiteral("Aimanter en haut");
+        case Magnet::Gauche:
+            return QStringLiteral("Aimanter à gauche");
+        case Magnet::Bas:
+            return QStringLiteral("Aimanter en bas");
+        case Magnet::Droit:
+            break;
+        }
+        return QStringLiteral("Aimanter à droite");
+    }
+    void ChooseMagnet(Magnet magnet) const { Choose(MagnetItemText(magnet)); }
 
     // A pointer move over the window with no button held, in window pixels.
     void MoveTo(int x, int y) { window->FormMouseMove(Qt::NoButton, Qt::NoModifier, x, y); }

@@ -8,7 +8,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <map>
+#include <array>
+#include <functional>
 
 Q_DECLARE_METATYPE(Magnet)
 
@@ -74,30 +75,31 @@ void WindowTest::startsAsANewGame()
 {
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
-    QVERIFY(f.errors.isEmpty());
+    QVERIFY(f.messages.errors.isEmpty());
     QCOMPARE(w.size(), QSize(764, 693));
     QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(w.ImagePlateau->geometry(), QRect(134, 134, 496, 425));
-    QVERIFY(!w.aimantbas->isHidden());
-    for (PictureControl* hidden : {w.aimanthaut, w.aimantgauche, w.aimantdroit}) {
-        QVERIFY(hidden->isHidden());
-        QVERIFY(!hidden->Picture().isNull());
+    QCOMPARE(w.BoardPicture().geometry(), QRect(134, 134, 496, 425));
+    QVERIFY(!w.MagnetPicture(Magnet::Bas).isHidden());
+    for (const Magnet hidden : {Magnet::Haut, Magnet::Gauche, Magnet::Droit}) {
+        QVERIFY(w.MagnetPicture(hidden).isHidden());
+        QVERIFY(!w.MagnetPicture(hidden).Picture().isNull());
     }
-    QCOMPARE(w.LbCountrouge->Caption(), QStringLiteral("21"));
-    QCOMPARE(w.LbCountJaune->Caption(), QStringLiteral("21"));
-    QCOMPARE(w.LbCountrouge->pos(), QPoint(92, 96));
-    QCOMPARE(w.LbCountJaune->pos(), QPoint(630, 96));
-    for (CaptionLabel* countdown : {w.Lbhaut, w.Lbgauche, w.Lbbas, w.Lbdroit}) {
-        QVERIFY(countdown->isHidden());
-        QCOMPARE(countdown->Caption(), QStringLiteral("21"));
+    QCOMPARE(w.RedCounter().Caption(), QStringLiteral("21"));
+    QCOMPARE(w.YellowCounter().Caption(), QStringLiteral("21"));
+    QCOMPARE(w.RedCounter().pos(), QPoint(92, 96));
+    QCOMPARE(w.YellowCounter().pos(), QPoint(630, 96));
+    for (const Magnet magnet : {Magnet::Haut, Magnet::Gauche, Magnet::Bas, Magnet::Droit}) {
+        QVERIFY(w.CountdownLabel(magnet).isHidden());
+        QCOMPARE(w.CountdownLabel(magnet).Caption(), QStringLiteral("21"));
     }
-    QCOMPARE(f.game().CurrentKind, PawnKind::Red);
-    QVERIFY(w.CurrentPion() != nullptr);
-    QCOMPARE(w.CurrentPion()->Kind, PawnKind::Red);
-    QVERIFY(w.CurrentPion()->Image->isHidden());
-    QCOMPARE(f.game().Board.Text(3, 3), std::string());
-    QVERIFY(!w.Timer1->isActive());
-    QCOMPARE(w.Timer1->interval(), 1000);
+    // Red to play on a board never written, bottom magnet, winning mode, no option.
+    QVERIFY(f.state() == GameState{});
+    QCOMPARE(f.state().Board.Text(3, 3), std::string());
+    QVERIFY(w.PawnInHand() != nullptr);
+    QCOMPARE(w.PawnInHand()->Kind, PawnKind::Red);
+    QVERIFY(w.PawnInHand()->Image->isHidden());
+    QVERIFY(!w.TornadoTimer().isActive());
+    QCOMPARE(w.TornadoTimer().interval(), 1000);
 }
 
 void WindowTest::previewPlace_data()
@@ -120,9 +122,9 @@ void WindowTest::previewPlace()
     QFETCH(QPoint, pointer);
     QFETCH(QPoint, cell);
     WindowFixture f;
-    f.game().ActiveMagnet = magnet;
+    f.ChooseMagnet(magnet);
     f.window->ImagePlateauMouseMove(Qt::NoButton, Qt::NoModifier, pointer.x(), pointer.y());
-    const TPion& pawn = *f.window->CurrentPion();
+    const TPion& pawn = *f.window->PawnInHand();
     QCOMPARE(QPoint(pawn.Col, pawn.Row), cell);
     QCOMPARE(pawn.Image->pos(), QPoint(Grid::PixelOf(cell.x()), Grid::PixelOf(cell.y())));
     QVERIFY(!pawn.Image->isHidden());
@@ -139,7 +141,7 @@ void WindowTest::cueOnEveryChangeOfCell()
     // Window x 150..205 are column 1, 230 column 2, 300 column 3, 100 column 0.
     QCOMPARE(f.sound.played, (std::vector<std::string>{"bottle.wav", "bottle.wav", "bottle.wav", "bottle.wav"}));
 
-    f.game().ActiveMagnet = Magnet::Droit;
+    f.ChooseMagnet(Magnet::Droit);
     f.sound.played.clear();
     for (const int row : {150, 190, 240, 250}) {
         f.MoveTo(300, row);
@@ -152,7 +154,7 @@ void WindowTest::firstMoveAtCellZeroIsSilent()
     WindowFixture f;
     f.MoveTo(100, 300);  // column 0: the preview cell is (0, 0), where the new pawn is
     QVERIFY(f.sound.played.empty());
-    QVERIFY(!f.window->CurrentPion()->Image->isHidden());
+    QVERIFY(!f.window->PawnInHand()->Image->isHidden());
 }
 
 void WindowTest::dragMovesTheWindowAndSwallowsTheClick()
@@ -161,24 +163,24 @@ void WindowTest::dragMovesTheWindowAndSwallowsTheClick()
     TFrmTalvor4& w = *f.window;
     f.MoveTo(300, 300);
     const QPoint start = w.pos();
-    const QPoint pawnAt = w.CurrentPion()->Image->pos();
+    const QPoint pawnAt = w.PawnInHand()->Image->pos();
     w.FormMouseMove(Qt::LeftButton, Qt::NoModifier, 310, 305);
     w.FormMouseMove(Qt::LeftButton, Qt::NoModifier, 330, 280);
     QCOMPARE(w.pos(), start + QPoint(10, 5) + QPoint(30, -20));
     QVERIFY(w.Pointer().Dragging);
     QCOMPARE(QPoint(w.Pointer().LastMouseX, w.Pointer().LastMouseY), QPoint(300 - 134, 300 - 134));
-    QCOMPARE(w.CurrentPion()->Image->pos(), pawnAt);
+    QCOMPARE(w.PawnInHand()->Image->pos(), pawnAt);
 
     // The release's click, and any click before the next plain move, drop nothing.
     w.ImagePlateauClick();
     w.ImagePlateauClick();
-    QCOMPARE(f.game().LbCountrouge, "21");
+    QCOMPARE(f.state().LbCountrouge, 21);
     QVERIFY(f.sound.Count("coin08.wav") == 0);
 
     f.MoveTo(300, 300);
     QVERIFY(!w.Pointer().Dragging);
     w.ImagePlateauClick();
-    QCOMPARE(f.game().LbCountrouge, "20");
+    QCOMPARE(f.state().LbCountrouge, 20);
 }
 
 void WindowTest::modifierOrOtherButtonIsNotADrag()
@@ -210,18 +212,18 @@ void WindowTest::clickOnPawnPlaysLikeTheBoard()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::mouseMove(&w, WindowFixture::CellCentre(4, 3));
-    QWidget* pawnPicture = w.CurrentPion()->Image.get();
+    QWidget* pawnPicture = w.PawnInHand()->Image.get();
     QVERIFY(!pawnPicture->isHidden());
     QCOMPARE(pawnPicture->pos(), QPoint(Grid::PixelOf(4), Grid::PixelOf(0)));
 
     QTest::mouseClick(pawnPicture, Qt::LeftButton, {}, QPoint(35, 35));
-    QCOMPARE(f.game().Board.Text(3, 5), "1");
-    QCOMPARE(f.game().LbCountrouge, "20");
+    QCOMPARE(f.state().Board.Text(3, 5), "1");
+    QCOMPARE(f.state().LbCountrouge, 20);
 
     // The board picture and the window's own surface drop too.
     QTest::mouseMove(&w, WindowFixture::CellCentre(5, 3));
     QTest::mouseClick(&w, Qt::LeftButton, {}, WindowFixture::CellCentre(5, 3));
-    QCOMPARE(f.game().Board.Text(4, 5), "2");
+    QCOMPARE(f.state().Board.Text(4, 5), "2");
 }
 
 void WindowTest::doubleClickPlaysOneMove_data()
@@ -240,18 +242,18 @@ void WindowTest::doubleClickPlaysOneMove()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QPoint board = WindowFixture::CellCentre(4, 3);
     f.MoveTo(board.x(), board.y());
-    const QPoint target = onPawn ? w.CurrentPion()->Image->geometry().center() : board;
+    const QPoint target = onPawn ? w.PawnInHand()->Image->geometry().center() : board;
 
     QTest::mouseDClick(&w, Qt::LeftButton, {}, target);
-    QCOMPARE(f.game().Board.Text(3, 5), "1");
-    QCOMPARE(f.game().Board.Text(3, 4), std::string());
-    QCOMPARE(f.game().CurrentKind, PawnKind::Yellow);
+    QCOMPARE(f.state().Board.Text(3, 5), "1");
+    QCOMPARE(f.state().Board.Text(3, 4), std::string());
+    QCOMPARE(f.state().CurrentKind, PawnKind::Yellow);
 
     // Two clicks further apart than a double click are two moves.
     QTest::mouseClick(&w, Qt::LeftButton, {}, board);
     QTest::mouseClick(&w, Qt::LeftButton, {}, board);
-    QCOMPARE(f.game().Board.Text(3, 4), "2");
-    QCOMPARE(f.game().Board.Text(3, 3), "1");
+    QCOMPARE(f.state().Board.Text(3, 4), "2");
+    QCOMPARE(f.state().Board.Text(3, 3), "1");
 }
 
 void WindowTest::secondClickWithoutMoveDropsTheHiddenPawn()
@@ -260,12 +262,15 @@ void WindowTest::secondClickWithoutMoveDropsTheHiddenPawn()
     TFrmTalvor4& w = *f.window;
     f.MoveTo(WindowFixture::CellCentre(2, 3).x(), 300);
     w.ImagePlateauClick();
-    QVERIFY(w.CurrentPion()->Image->isHidden());
+    QVERIFY(w.PawnInHand()->Image->isHidden());
+    // The first drop travelled all six rows at the drop's pace.
+    QCOMPARE(f.clock.now.time_since_epoch(), std::chrono::milliseconds(6 * 50));
     w.ImagePlateauClick();
-    QCOMPARE(f.game().Board.Text(1, 5), "1");
-    QCOMPARE(f.game().Board.Text(1, 4), "2");
-    auto* landed = dynamic_cast<TPion*>(f.game().Board.Pawn(1, 4));
+    QCOMPARE(f.state().Board.Text(1, 5), "1");
+    QCOMPARE(f.state().Board.Text(1, 4), "2");
+    const TPion* landed = w.PawnAt(1, 4);
     QVERIFY(landed != nullptr);
+    QCOMPARE(landed->Kind, PawnKind::Yellow);
     QVERIFY(!landed->Image->isHidden());
     QCOMPARE(landed->Image->pos(), QPoint(Grid::PixelOf(2), Grid::PixelOf(5)));
     QCOMPARE(f.sound.Count("coin08.wav"), 2);
@@ -275,12 +280,12 @@ void WindowTest::clickWithoutLandingChangesNothing()
 {
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
+    const GameState before = f.state();
     f.MoveTo(100, 300);  // column 0, off the board
     w.ImagePlateauClick();
     w.ImagePlateauClick();  // never moved at all would be (0, 0) too
     QVERIFY(f.sound.Count("coin08.wav") == 0);
-    QCOMPARE(f.game().LbCountrouge, "21");
-    QCOMPARE(f.game().CurrentKind, PawnKind::Red);
+    QVERIFY(f.state() == before);
 }
 
 void WindowTest::winningMoveOpensTheNextGameWithTheNewPawn()
@@ -289,20 +294,20 @@ void WindowTest::winningMoveOpensTheNextGameWithTheNewPawn()
     for (const int col : {1, 1, 2, 2, 3, 3, 4}) {
         f.DropInColumn(col);
     }
-    QCOMPARE(f.dialogs.announced, QStringList{QStringLiteral("Joueur 1 à gagné")});
+    QCOMPARE(f.messages.announced, QStringList{QStringLiteral("Joueur 1 à gagné")});
     QCOMPARE(f.sound.Count("Applaus.wav"), 1);
-    QCOMPARE(f.window->LbCountrouge->Caption(), QStringLiteral("21"));
-    QCOMPARE(f.window->LbCountJaune->Caption(), QStringLiteral("21"));
+    QCOMPARE(f.window->RedCounter().Caption(), QStringLiteral("21"));
+    QCOMPARE(f.window->YellowCounter().Caption(), QStringLiteral("21"));
     for (int col = 0; col < Plateau::kColumns; ++col) {
         for (int row = 0; row < Plateau::kRows; ++row) {
-            QCOMPARE(f.game().Board.Text(col, row), "0");
-            QVERIFY(f.game().Board.Pawn(col, row) == nullptr);
+            QCOMPARE(f.state().Board.Text(col, row), "0");
+            QVERIFY(f.window->PawnAt(col, row) == nullptr);
         }
     }
     // Board, four magnets and the yellow pawn in hand are all that is left.
     QCOMPARE(f.window->findChildren<PictureControl*>().size(), 6);
-    QCOMPARE(f.window->CurrentPion()->Kind, PawnKind::Yellow);
-    QCOMPARE(f.game().CurrentKind, PawnKind::Yellow);
+    QCOMPARE(f.window->PawnInHand()->Kind, PawnKind::Yellow);
+    QCOMPARE(f.state().CurrentKind, PawnKind::Yellow);
 }
 
 void WindowTest::maskFollowsWhatIsDrawn()
@@ -323,14 +328,18 @@ void WindowTest::maskFollowsWhatIsDrawn()
     QVERIFY(!w.mask().contains(QPoint(Grid::PixelOf(3) + 100, Grid::PixelOf(0) + 2)));
 
     // Counters: digits shown, the box around them see-through.
-    const QRect counter = w.LbCountrouge->geometry();
+    const QRect counter = w.RedCounter().geometry();
     QVERIFY(!w.mask().intersected(counter).isEmpty());
     QVERIFY(w.mask().intersected(counter) != QRegion(counter));
 
-    // A mask change is applied by the event loop on its own too.
-    w.Lbhaut->setVisible(true);
+    // A mask change is applied by the event loop on its own too: the first
+    // tick shows the countdown beside the magnet.
+    const QRect countdown = w.CountdownLabel(Magnet::Bas).geometry();
+    const QRegion magnetOnly = w.mask().intersected(countdown);
+    f.Choose(QStringLiteral("Tornade"));
+    w.Timer1Timer();
     QCoreApplication::processEvents();
-    QVERIFY(!w.mask().intersected(w.Lbhaut->geometry()).isEmpty());
+    QVERIFY(w.mask().intersected(countdown) != magnetOnly);
 }
 
 void WindowTest::countdownLabelCutsAHoleInItsMagnet()
@@ -338,16 +347,28 @@ void WindowTest::countdownLabelCutsAHoleInItsMagnet()
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
     w.show();
+    f.Choose(QStringLiteral("Tornade"));
     w.RefreshMask();
-    const QRect box = w.Lbbas->geometry();
+    const QRect box = w.CountdownLabel(Magnet::Bas).geometry();
     const QRegion magnetPart = w.mask().intersected(box);
-    w.Lbbas->setVisible(true);
+    QVERIFY(!magnetPart.isEmpty());
+
+    w.Timer1Timer();
     w.RefreshMask();
-    const QRegion withLabel = w.mask().intersected(box);
-    // The label's box replaces the magnet there: only its lime digits show.
-    QVERIFY(withLabel != magnetPart);
-    QVERIFY(!withLabel.isEmpty());
-    QVERIFY(withLabel != QRegion(box));
+    QVERIFY(!w.CountdownLabel(Magnet::Bas).isHidden());
+    // Over the magnet, the label's box shows its lime digits and nothing else:
+    // the rest of the box is a hole in the magnet.
+    const QImage shot = w.grab(box).toImage();
+    QRegion digits;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixelColor(x, y) == QColor(0, 255, 0)) {
+                digits += QRect(box.x() + x, box.y() + y, 1, 1);
+            }
+        }
+    }
+    QVERIFY(!digits.isEmpty());
+    QCOMPARE(w.mask().intersected(box), digits);
 }
 
 void WindowTest::counterIsNeverShownAheadOfItsMask()
@@ -356,56 +377,68 @@ void WindowTest::counterIsNeverShownAheadOfItsMask()
     TFrmTalvor4& w = *f.window;
     ShowWindow(w);
     QVERIFY(KeyShown(w).isEmpty());
-    // "20" leaves magenta where the "1" of "21" was; a paint of the window that
-    // comes before the event loop (a drop step, an exposure) must bring the
-    // mask with it.
-    w.LbCountJaune->SetCaption(QStringLiteral("20"));
-    w.repaint(w.LbCountJaune->geometry());
+    // Yellow's "20" leaves magenta where the "1" of "21" was; a paint of the
+    // window that comes before the event loop (a drop step, an exposure) must
+    // bring the mask with it.
+    f.DropInColumn(1);
+    f.DropInColumn(2);
+    QCOMPARE(w.YellowCounter().Caption(), QStringLiteral("20"));
+    w.repaint(w.YellowCounter().geometry());
     QCOMPARE(KeyShown(w), QRegion());
 }
 
 void WindowTest::shrinkingLabelUncoversWhatIsBelow_data()
 {
     QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("after");
+    QTest::addColumn<Magnet>("magnet");
 
-    QTest::newRow("countdown droit") << "Lbdroit" << "10" << "9";
-    QTest::newRow("countdown haut") << "Lbhaut" << "10" << "9";
-    QTest::newRow("countdown gauche") << "Lbgauche" << "10" << "9";
-    QTest::newRow("countdown bas") << "Lbbas" << "10" << "9";
-    QTest::newRow("red supply") << "LbCountrouge" << "10" << "9";
-    QTest::newRow("yellow supply") << "LbCountJaune" << "10" << "9";
-    QTest::newRow("yellow below zero") << "LbCountJaune" << "-1" << "-2";
+    QTest::newRow("countdown droit") << "countdown" << Magnet::Droit;
+    QTest::newRow("countdown haut") << "countdown" << Magnet::Haut;
+    QTest::newRow("countdown gauche") << "countdown" << Magnet::Gauche;
+    QTest::newRow("countdown bas") << "countdown" << Magnet::Bas;
+    QTest::newRow("red supply") << "red" << Magnet::Bas;
+    QTest::newRow("yellow supply") << "yellow" << Magnet::Bas;
 }
 
 void WindowTest::shrinkingLabelUncoversWhatIsBelow()
 {
     QFETCH(QString, label);
-    QFETCH(QString, before);
-    QFETCH(QString, after);
+    QFETCH(Magnet, magnet);
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
-    const std::map<QString, std::pair<CaptionLabel*, PictureControl*>> labels = {
-        {"Lbdroit", {w.Lbdroit, w.aimantdroit}},         {"Lbhaut", {w.Lbhaut, w.aimanthaut}},
-        {"Lbgauche", {w.Lbgauche, w.aimantgauche}},      {"Lbbas", {w.Lbbas, w.aimantbas}},
-        {"LbCountrouge", {w.LbCountrouge, nullptr}},     {"LbCountJaune", {w.LbCountJaune, nullptr}},
-    };
-    const auto [caption, magnet] = labels.at(label);
-    if (magnet != nullptr) {
-        for (PictureControl* other : {w.aimantbas, w.aimantgauche, w.aimanthaut, w.aimantdroit}) {
-            other->setVisible(other == magnet);
+    const CaptionLabel& caption = label == "countdown" ? w.CountdownLabel(magnet)
+                                  : label == "red"     ? w.RedCounter()
+                                                       : w.YellowCounter();
+    // Each label is brought to "10", then shrinks to "9": the countdown by its
+    // ticks, the supplies by moves that fill columns 1, 2, 4 and 5 (column 3
+    // stays empty, so no four), red due after 22 of them.
+    const std::function<void()> shrink = [&] {
+        if (label == "countdown") {
+            w.Timer1Timer();
+        } else {
+            f.DropInColumn(5);
         }
-        caption->setVisible(true);
+    };
+    if (label == "countdown") {
+        f.ChooseMagnet(magnet);
+        f.Choose(QStringLiteral("Tornade"));
+        for (int tick = 0; tick < 11; ++tick) {
+            w.Timer1Timer();
+        }
+    } else {
+        for (int move = 0; move < 22 + (label == "yellow" ? 1 : 0); ++move) {
+            f.DropInColumn(std::array{1, 2, 4, 5}[move / 6]);
+        }
     }
-    caption->SetCaption(before);
+    QCOMPARE(caption.Caption(), QStringLiteral("10"));
     ShowWindow(w);
-    const QRect wide = caption->geometry();
+    const QRect wide = caption.geometry();
 
-    caption->SetCaption(after);
+    shrink();
+    QCOMPARE(caption.Caption(), QStringLiteral("9"));
     QCoreApplication::processEvents();
-    const QRegion uncovered = QRegion(wide) - caption->geometry();
-    QVERIFY(!uncovered.isEmpty() || before.size() == after.size());
+    const QRegion uncovered = QRegion(wide) - caption.geometry();
+    QVERIFY(!uncovered.isEmpty());
 
     // Beside the label, the window shows exactly what a fresh drawing of it
     // shows: the picture below where there is one, nothing where there is none.
