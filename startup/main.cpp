@@ -1,8 +1,8 @@
 // Talvor4: the splash window while the start-up sound plays, then the game.
 #include "rules/RandomSource.h"
-#include "startup/ApplicationTitle.h"
-#include "startup/ExecutableFolder.h"
-#include "startup/SdlSoundPlayer.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/ExecutableFolder.h"
+#include "sound/SdlSoundPlayer.h"
 #include "startup/TSplashScreen.h"
 #include "window/GameDialogs.h"
 #include "window/TFrmTalvor4.h"

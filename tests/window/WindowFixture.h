@@ -2,7 +2,7 @@
 
 #include "Fakes.h"
 #include "pawns/PixelToCell.h"
-#include "startup/ErrorBox.h"
+#include "platform/ErrorBox.h"
 #include "window/TFrmTalvor4.h"
 
 #include <QStringList>
