@@ -15,5 +15,6 @@ trap 'rm -rf "$work"' EXIT
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 \
   || { cat "$work/cpack.log" >&2; echo "FAIL: cpack could not build the package" >&2; exit 1; }
 
-lintian --pedantic --info --fail-on error,warning,info "$work"/talvor4_*.deb
+# lintian leaves cache files in TMPDIR: keep them in the folder removed on exit.
+TMPDIR="$work" lintian --pedantic --display-info --fail-on error,warning,info "$work"/talvor4_*.deb
 echo "ok: lintian accepts $(basename "$work"/talvor4_*.deb)"
