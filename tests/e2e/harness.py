@@ -388,8 +388,8 @@ class GameTestCase(unittest.TestCase):
             if not match:
                 continue
             info = self.x("xwininfo", "-id", match.group(1), check=False)
-            if not info:
-                continue  # gone meanwhile
+            if "Map State:" not in info:
+                continue  # gone meanwhile: xwininfo may have printed its first lines only
             windows.append(_parse_window(match.group(1), info))
         return windows
 
