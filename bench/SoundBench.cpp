@@ -1,6 +1,6 @@
 // Cost of starting a cue without waiting: the pointer-move path plays "bottle.wav"
 // at every change of column, so a call must return well within a frame (budget 2 ms).
-#include "startup/SdlSoundPlayer.h"
+#include "sound/SdlSoundPlayer.h"
 #include "tests/sound/ToneWav.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 #include "pawns/PixelToCell.h"
 #include "rules/RandomSource.h"
 #include "rules/SoundPlayer.h"
-#include "startup/ErrorBox.h"
+#include "platform/ErrorBox.h"
 #include "window/GameDialogs.h"
 #include "window/TFrmTalvor4.h"
 

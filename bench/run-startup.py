@@ -26,6 +26,9 @@ import tempfile
 import time
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests"))
+from xserver import XServer  # noqa: E402  (the tests' shared X server)
+
 WINDOW_NAME = b"FrmTalvor4"
 WINDOW_SIZE = (764, 693)
 STARTUP_RUNS = 5
@@ -33,7 +36,6 @@ SETTLE_SECONDS = 5.0
 IDLE_SECONDS = 10.0
 MAP_TIMEOUT_SECONDS = 60.0
 SCREEN = "1280x1024x24"
-FIRST_DISPLAY = 150  # well away from the numbers people usually pick by hand
 
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
@@ -96,47 +98,21 @@ class Display:
 
     def __init__(self, xlib):
         self.xlib = xlib
-        self.server = None
-        for number in range(FIRST_DISPLAY, FIRST_DISPLAY + 50):
-            if Path(f"/tmp/.X{number}-lock").exists() or Path(f"/tmp/.X11-unix/X{number}").exists():
-                continue
-            server = subprocess.Popen(
-                ["Xvfb", f":{number}", "-screen", "0", SCREEN, "-nolisten", "tcp"],
-                stdout=subprocess.DEVNULL,
-                stderr=subprocess.DEVNULL,
-            )
-            connection = self._connect(number, server)
-            if connection:
-                self.server, self.number, self.connection = server, number, connection
-                break
-            self._stop(server)
-        if not self.server:
-            sys.exit("run-startup: could not start Xvfb")
-        self.name = f":{self.number}"
+        self.server = XServer(SCREEN)
+        self.connection = xlib.XOpenDisplay(self.server.display.encode())
+        if not self.connection:
+            self.server.stop()
+            sys.exit(f"run-startup: could not connect to Xvfb {self.server.display}")
+        self.name = self.server.display
         self.root = xlib.XDefaultRootWindow(self.connection)
         xlib.XSelectInput(self.connection, self.root, SUBSTRUCTURE_NOTIFY_MASK)
         # The pointer rests in the corner, away from the window, so the game sees no moves.
         xlib.XWarpPointer(self.connection, 0, self.root, 0, 0, 0, 0, 0, 0)
         xlib.XFlush(self.connection)
 
-    def _connect(self, number, server):
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline and server.poll() is None:
-            connection = self.xlib.XOpenDisplay(f":{number}".encode())
-            if connection:
-                return connection
-            time.sleep(0.02)
-        return None
-
-    @staticmethod
-    def _stop(server):
-        if server.poll() is None:
-            server.terminate()
-        server.wait()
-
     def close(self):
         self.xlib.XCloseDisplay(self.connection)
-        self._stop(self.server)
+        self.server.stop()
 
     def drain(self):
         event = XEvent()

@@ -19,7 +19,7 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_PACKAGE_NAME talvor4)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Talvor4 developers")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TALVOR4_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Libraries come from the executable itself; what it loads at run time does not

@@ -2,7 +2,7 @@
 
 #include "pawns/PixelToCell.h"
 #include "rules/PawnKind.h"
-#include "startup/PictureFile.h"
+#include "platform/PictureFile.h"
 
 namespace {
 

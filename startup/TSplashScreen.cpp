@@ -1,8 +1,8 @@
 #include "startup/TSplashScreen.h"
 
-#include "startup/ErrorBox.h"
-#include "startup/FlushDisplay.h"
-#include "startup/PictureFile.h"
+#include "platform/ErrorBox.h"
+#include "platform/FlushDisplay.h"
+#include "platform/PictureFile.h"
 
 #include <QCoreApplication>
 #include <qdrawutil.h>

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package that building, running and testing Talvor4 need.
+# Installs every Debian 12 package that building, running and testing Talvor4 need;
+# with --play, only what building and running the game need (the play preset).
 # Idempotent: when everything is already there it only checks and returns.
 set -euo pipefail
 
@@ -9,11 +10,13 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libsdl2-dev libjpeg-dev libxcb1-dev
   # run: a metric-compatible Arial
   fonts-liberation
+)
+[ "${1:-}" = --play ] || packages+=(
   # tests and benchmarks
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils x11-apps x11-xserver-utils xclip imagemagick python3
   # packaging checks
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
 )
 
 missing=()

@@ -86,4 +86,3 @@ report "apt-get install --no-install-recommends" --no-install-recommends
 echo "largest dependencies (MB):"
 head -5 "$work/sizes" | awk '{ printf "  %-20s %6.1f\n", $3, $1 * 1024 / 1e6 }'
 report "apt-get install (with recommends)" -o APT::Install-Recommends=true
-echo "for comparison: KFourInLine 108 packages 142 MB, GNOME Four-in-a-row 10 packages 42 MB"

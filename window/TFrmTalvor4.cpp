@@ -3,9 +3,9 @@
 #include "pawns/DropAnimation.h"
 #include "pawns/PictureControl.h"
 #include "pawns/PixelToCell.h"
-#include "startup/ErrorBox.h"
-#include "startup/FlushDisplay.h"
-#include "startup/PictureFile.h"
+#include "platform/ErrorBox.h"
+#include "platform/FlushDisplay.h"
+#include "platform/PictureFile.h"
 #include "window/CaptionLabel.h"
 #include "window/ColourKeyMask.h"
 

@@ -1,6 +1,6 @@
 """Drives the real game on an X server of its own.
 
-Each test case starts Xvfb on a free display, copies the game with the assets it
+Each test case starts an Xvfb server of its own, copies the game with the assets it
 needs into a temporary folder, plays through xdotool, reads pixels from
 screenshots of the root window, message texts from the X selection and sound
 from SDL's disk audio driver, and ends every process it started by its id.
@@ -23,6 +23,9 @@ import unittest
 import wave
 from dataclasses import dataclass
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from xserver import XServer  # noqa: E402  (the tests' shared X server)
 
 SCREEN_SIZE = (1280, 1024)
 ROOT_COLOUR = (0x12, 0x34, 0x56)
@@ -82,8 +85,6 @@ AUDIO_FILE_LAG = 8192
 
 POLL_INTERVAL = 0.05
 TIMEOUT = 20.0
-FIRST_DISPLAY = 90
-LAST_DISPLAY = 400
 PR_SET_PDEATHSIG = 1
 
 GAME_EXECUTABLE = None  # set by main() from --game
@@ -324,60 +325,14 @@ def _parse_window(window_id, info):
                   field("Height"), "Map State: IsViewable" in info)
 
 
-class XServer:
-    """Xvfb on the first display number nobody holds, from :90 upward."""
-
-    def __init__(self, log_path):
-        self.process = None
-        for number in range(FIRST_DISPLAY, LAST_DISPLAY):
-            if Path(f"/tmp/.X{number}-lock").exists() or Path(f"/tmp/.X11-unix/X{number}").exists():
-                continue
-            self.display = f":{number}"
-            with open(log_path, "ab") as log:
-                self.process = _start(["Xvfb", self.display, "-screen", "0",
-                                       f"{SCREEN_SIZE[0]}x{SCREEN_SIZE[1]}x24", "-nolisten", "tcp", "-noreset"],
-                                      stdout=subprocess.DEVNULL, stderr=log)
-            if self._came_up(number):
-                return
-            _stop(self.process)  # another server took the number meanwhile
-        raise RuntimeError("no free X display number")
-
-    def _came_up(self, number):
-        """Whether our server holds the display: the lock file names its process,
-        since a server started at the same moment may have won the number."""
-        lock = Path(f"/tmp/.X{number}-lock")
-        deadline = time.monotonic() + TIMEOUT
-        while self.process.poll() is None and time.monotonic() < deadline:
-            try:
-                owner = int(lock.read_text().strip() or 0)
-            except (FileNotFoundError, ValueError):
-                owner = 0
-            if owner and owner != self.process.pid:
-                return False
-            if owner and subprocess.run(["xwininfo", "-root"], env=self.env(), capture_output=True).returncode == 0:
-                return True
-            time.sleep(POLL_INTERVAL)
-        return False
-
-    def env(self, **extra):
-        env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "SDL_", "WAYLAND"))}
-        env["DISPLAY"] = self.display
-        env.pop("XAUTHORITY", None)
-        env.update(extra)
-        return env
-
-    def stop(self):
-        if self.process:
-            _stop(self.process)
-
-
 class GameTestCase(unittest.TestCase):
     """One X server and one copy of the game per test."""
 
     def setUp(self):
         self.tmp = Path(tempfile.mkdtemp(prefix="talvor4-e2e-")).resolve()
         self.addCleanup(shutil.rmtree, self.tmp, ignore_errors=True)
-        self.server = XServer(self.tmp / "xvfb.log")
+        with open(self.tmp / "xvfb.log", "ab") as log:
+            self.server = XServer(f"{SCREEN_SIZE[0]}x{SCREEN_SIZE[1]}x24", log)
         self.addCleanup(self.server.stop)
         self.x("xsetroot", "-solid", "#%02x%02x%02x" % ROOT_COLOUR)
         self.game = None
@@ -435,7 +390,7 @@ class GameTestCase(unittest.TestCase):
                 continue
             info = self.x("xwininfo", "-id", match.group(1), check=False)
             if "Map State:" not in info:
-                continue  # gone meanwhile: no output, or cut short by the window's end
+                continue  # gone meanwhile: xwininfo may have printed its first lines only
             windows.append(_parse_window(match.group(1), info))
         return windows
 

@@ -3,12 +3,13 @@
 # apt-get, starts talvor4 from the PATH, removes the package and checks that the
 # machine is as it was: no file of the game, no dependency it pulled in.
 # Needs root and apt-get; exits 77 (skipped) without them.
-# Usage: check-deb.sh <build folder> <cpack command> <expected version>
+# Usage: check-deb.sh <build folder> <cpack command> <expected version> <expected maintainer>
 set -euo pipefail
 
 readonly build="$1"
 readonly cpack="$2"
 readonly version="$3"
+readonly maintainer="$4"
 readonly here="$(cd "$(dirname "$0")" && pwd)"
 readonly skipped=77
 
@@ -34,7 +35,7 @@ case "$(dpkg-query -W -f='${db:Status-Status}' talvor4 2>/dev/null || true)" in
   "" | not-installed) ;;
   *) skip "talvor4 is already known to dpkg here: leaving it alone" ;;
 esac
-for path in /usr/lib/talvor4 /usr/bin/talvor4; do
+for path in /usr/lib/talvor4 /usr/games/talvor4; do
   [ ! -e "$path" ] && [ ! -L "$path" ] || skip "$path exists outside any package: leaving it alone"
 done
 
@@ -88,7 +89,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = talvor4 ] || fail "package name is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "package version is '$(field Version)', not $version"
 [ "$(field Section)" = games ] || fail "section is '$(field Section)'"
-[ "$(field Maintainer)" = "Talvor4 developers" ] || fail "maintainer is '$(field Maintainer)'"
+[ "$(field Maintainer)" = "$maintainer" ] || fail "maintainer is '$(field Maintainer)', not $maintainer"
 depends="$(field Depends)"
 for needed in qt6-qpa-plugins fonts-liberation libqt6widgets6 libsdl2-2.0-0 libjpeg62-turbo; do
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
@@ -108,18 +109,21 @@ done < <(cd "$work" && apt-get install -s "./$(basename "$deb")" | awk '/^Inst /
 installed talvor4 || fail "talvor4 is not installed after apt-get install"
 echo "ok: installed $(basename "$deb")${pulled_in[*]:+ with ${pulled_in[*]}}"
 
-[ "$(command -v talvor4)" = /usr/bin/talvor4 ] || fail "talvor4 on the PATH is '$(command -v talvor4)'"
-[ "$(readlink /usr/bin/talvor4)" = ../lib/talvor4/talvor4 ] \
-  || fail "/usr/bin/talvor4 points to '$(readlink /usr/bin/talvor4)'"
+# A player's PATH as Debian sets it, whatever this test runner's is.
+export PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+[ "$(command -v talvor4)" = /usr/games/talvor4 ] || fail "talvor4 on the PATH is '$(command -v talvor4)'"
+[ "$(readlink /usr/games/talvor4)" = ../lib/talvor4/talvor4 ] \
+  || fail "/usr/games/talvor4 points to '$(readlink /usr/games/talvor4)'"
 dpkg -L talvor4 >"$work/files"
 for path in /usr/lib/talvor4/talvor4 "/usr/lib/talvor4/images/Pion rouge.bmp" /usr/lib/talvor4/audio/FX.WAV \
   /usr/share/applications/io.github.talvor4.Talvor4.desktop \
   /usr/share/metainfo/io.github.talvor4.Talvor4.metainfo.xml \
-  /usr/share/icons/hicolor/48x48/apps/talvor4.png; do
+  /usr/share/icons/hicolor/48x48/apps/talvor4.png /usr/share/man/man6/talvor4.6.gz \
+  /usr/share/doc/talvor4/changelog.gz; do
   grep -qxF "$path" "$work/files" || fail "the package does not hold $path"
 done
 
-"$here/check-game-starts.sh" talvor4
+"$here/../xserver.py" -- "$here/check-game-starts.sh" talvor4
 
 "${apt[@]}" purge talvor4 >"$work/apt-purge.log" 2>&1 \
   || { cat "$work/apt-purge.log" >&2; fail "apt-get could not remove the package"; }

@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
-# Starts the game under a display of its own, from an empty working folder, and
-# checks that it found its files: the start-up sound comes out of the sound
-# device and the main window maps with no error box beside it.
-# Usage: check-game-starts.sh <talvor4 command or path>
+# Starts the game on the display in DISPLAY, which it must have to itself (run
+# it through tests/xserver.py), from an empty working folder, and checks that it
+# found its files: the start-up sound comes out of the sound device and the main
+# window maps with no error box beside it.
+# Usage: xserver.py -- check-game-starts.sh <talvor4 command or path>
 set -euo pipefail
 
 readonly game_command="$1"
 readonly main_window_name="FrmTalvor4"
 readonly main_window_size="764x693"
 readonly start_timeout_steps=300   # 0.1 s each; the start-up sound alone lasts about 1 s
-readonly first_display=140
-readonly last_display=199
 
 work="$(mktemp -d)"
-xvfb_pid=""
 game_pid=""
 # SDL turns SIGTERM into a quit event nobody reads, so the game may need SIGKILL.
 stop() {
@@ -29,7 +27,6 @@ stop() {
 }
 cleanup() {
   stop "$game_pid"
-  stop "$xvfb_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -40,35 +37,6 @@ fail() {
   visible_windows >&2 || true
   echo "--- game output:" >&2
   cat "$work/game.log" >&2 || true
-  exit 1
-}
-
-# The server that holds display n, as its lock file names it.
-lock_owner() { { tr -d ' \n' <"/tmp/.X$1-lock"; } 2>/dev/null || true; }
-
-# A display number no running server holds (Xvfb clears a stale lock itself and
-# refuses a display taken in the meantime), so the display is ours once its
-# lock file names our server and it answers.
-start_xvfb() {
-  local n owner
-  for n in $(seq "$first_display" "$last_display"); do
-    owner="$(lock_owner "$n")"
-    [ -n "$owner" ] && kill -0 "$owner" 2>/dev/null && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      if [ "$(lock_owner "$n")" = "$xvfb_pid" ] \
-        && DISPLAY=":$n" xwininfo -root >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      sleep 0.1
-    done
-    stop "$xvfb_pid"
-    xvfb_pid=""
-  done
-  echo "no free X display between :$first_display and :$last_display" >&2
   exit 1
 }
 
@@ -85,7 +53,7 @@ visible_windows() {
   done
 }
 
-start_xvfb
+[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run this through tests/xserver.py" >&2; exit 1; }
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" "$game_command" >"$work/game.log" 2>&1 &

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the game component of a build tree into an empty prefix, checks the
-# layout players and desktops rely on, then starts the game through bin/talvor4.
-# Usage: check-install.sh <build folder> <source folder> [cmake command]
+# layout players and desktops rely on, then starts the game through its link.
+# Usage: check-install.sh <build folder> <source folder> <link folder> [cmake command]
 set -euo pipefail
 
 readonly build="$1"
 readonly source="$2"
-readonly cmake="${3:-cmake}"
+readonly link_dir="$3"
+readonly cmake="${4:-cmake}"
 readonly here="$(cd "$(dirname "$0")" && pwd)"
 
 work="$(mktemp -d)"
@@ -20,13 +21,14 @@ fail() {
   failures=$((failures + 1))
 }
 
-# The executable and its two asset folders together; bin/ holds a relative link
-# so the tree can move (a package's staging folder, another prefix).
+# The executable and its two asset folders together; the link folder holds a
+# relative link so the tree can move (a package's staging folder, another prefix).
 [ -x "$prefix/lib/talvor4/talvor4" ] && [ ! -L "$prefix/lib/talvor4/talvor4" ] \
   || fail "lib/talvor4/talvor4 is not an executable file"
-[ -L "$prefix/bin/talvor4" ] || fail "bin/talvor4 is not a symbolic link"
-link="$(readlink "$prefix/bin/talvor4" || true)"
-[ "$link" = "../lib/talvor4/talvor4" ] || fail "bin/talvor4 points to '$link', not ../lib/talvor4/talvor4"
+[ -L "$prefix/$link_dir/talvor4" ] || fail "$link_dir/talvor4 is not a symbolic link"
+link="$(readlink "$prefix/$link_dir/talvor4" || true)"
+[ "$link" = "../lib/talvor4/talvor4" ] || fail "$link_dir/talvor4 points to '$link', not ../lib/talvor4/talvor4"
+[ -s "$prefix/share/man/man6/talvor4.6.gz" ] || fail "no manual page share/man/man6/talvor4.6.gz"
 
 # Every picture and sound under its exact name (spaces, letter case), unchanged.
 for folder in images audio; do
@@ -49,7 +51,7 @@ desktop="${desktop_files[0]}"
 metainfo="${metainfo_files[0]}"
 
 exec_command="$(sed -n 's/^Exec=//p' "$desktop")"
-[ -L "$prefix/bin/$exec_command" ] || fail "desktop entry runs '$exec_command', which is not in bin/"
+[ -L "$prefix/$link_dir/$exec_command" ] || fail "desktop entry runs '$exec_command', which is not in $link_dir/"
 icon="$(sed -n 's/^Icon=//p' "$desktop")"
 while IFS= read -r -d '' size_folder; do
   size="$(basename "$size_folder")"
@@ -66,4 +68,4 @@ grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$
 [ "$failures" -eq 0 ] || exit 1
 echo "ok: install layout under $prefix"
 
-"$here/check-game-starts.sh" "$prefix/bin/talvor4"
+"$here/../xserver.py" -- "$here/check-game-starts.sh" "$prefix/$link_dir/talvor4"

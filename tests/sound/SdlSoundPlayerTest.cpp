@@ -1,4 +1,4 @@
-#include "startup/SdlSoundPlayer.h"
+#include "sound/SdlSoundPlayer.h"
 #include "tests/sound/ToneWav.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "PictureFixtures.h"
+#include "tests/platform/PictureFixtures.h"
 
-#include "startup/ErrorBox.h"
-#include "startup/JpegPicture.h"
-#include "startup/PictureFile.h"
+#include "platform/ErrorBox.h"
+#include "platform/JpegPicture.h"
+#include "platform/PictureFile.h"
 #include "startup/TSplashScreen.h"
 
 #include <QApplication>

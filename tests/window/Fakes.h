@@ -3,7 +3,7 @@
 #include "pawns/DropAnimation.h"
 #include "rules/RandomSource.h"
 #include "rules/SoundPlayer.h"
-#include "startup/ErrorBox.h"
+#include "platform/ErrorBox.h"
 #include "window/GameDialogs.h"
 
 #include <QStringList>

@@ -1,5 +1,5 @@
 // Prints ExecutableFolder(), for the test that starts it through a symbolic link.
-#include "startup/ExecutableFolder.h"
+#include "platform/ExecutableFolder.h"
 
 #include <iostream>
 

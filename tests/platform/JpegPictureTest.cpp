@@ -1,6 +1,6 @@
 #include "PictureFixtures.h"
 
-#include "startup/JpegPicture.h"
+#include "platform/JpegPicture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "startup/ApplicationTitle.h"
-#include "startup/ErrorBox.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/ErrorBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "PictureFixtures.h"
 
-#include "startup/JpegPicture.h"
-#include "startup/PictureFile.h"
+#include "platform/JpegPicture.h"
+#include "platform/PictureFile.h"
 
 #include <QDataStream>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "startup/ErrorBox.h"
+#include "platform/ErrorBox.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

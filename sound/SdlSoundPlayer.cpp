@@ -1,4 +1,4 @@
-#include "startup/SdlSoundPlayer.h"
+#include "sound/SdlSoundPlayer.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "startup/ExecutableFolder.h"
+#include "platform/ExecutableFolder.h"
 
 std::filesystem::path ExecutableFolder()
 {

@@ -1,4 +1,4 @@
-#include "startup/FlushDisplay.h"
+#include "platform/FlushDisplay.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>

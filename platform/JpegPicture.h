@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/PictureFile.h"
+#include "platform/PictureFile.h"
 
 #include <QByteArray>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "startup/ApplicationTitle.h"
+#include "platform/ApplicationTitle.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

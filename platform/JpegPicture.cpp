@@ -1,4 +1,4 @@
-#include "startup/JpegPicture.h"
+#include "platform/JpegPicture.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
-#include "startup/PictureFile.h"
+#include "platform/PictureFile.h"
 
-#include "startup/ExecutableFolder.h"
-#include "startup/JpegPicture.h"
+#include "platform/ExecutableFolder.h"
+#include "platform/JpegPicture.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,5 +1,0 @@
-# The game itself, beside its images and audio folders.
-add_executable(talvor4 ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
-target_link_libraries(talvor4 PRIVATE talvor4_window talvor4_startup talvor4_sound talvor4_rules Qt6::Widgets)
-set_target_properties(talvor4 PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TALVOR4_GAME_DIR})
-add_dependencies(talvor4 talvor4_assets)
