@@ -54,8 +54,12 @@ Choice ExpertChoice(Search& search, const Rules& rules, const Position& root, Cl
     const Geometry& g = *rules.geometry;
     Choice choice;
     int bit = -1;
-    choice.score = Points(search.Negamax(root, -Search::kInfinity, Search::kInfinity, 1, &bit));
-    choice.line = LineNumber(g, bit);
+    const int first = search.Negamax(root, -Search::kInfinity, Search::kInfinity, 1, &bit);
+    choice = {LineNumber(g, bit), Points(first), false};
+    if (first == DecidedValue(root.stones + 1) * Search::kPoint) {
+        choice.proven = true;  // a four at once: nothing is worth more
+        return choice;
+    }
 
     // A quick deepening search first, so that a move is ready; then an exact
     // solution; failing that, deeper searches with what is left of the budget.
