@@ -1,7 +1,8 @@
 // The computer opponent's figures: exact solving of generated positions per
 // phase, magnet and mode; Expert's time per move and how often it keeps the
 // game's value; a seeded round robin of the levels, a random player and a
-// win-or-block player. Usage: bench_engine [--long]
+// win-or-block player and a careful child.
+// Usage: bench_engine [--long] [exact|expert|robin]   (default: all three)
 #include "engine/Opponent.h"
 #include "engine/Search.h"
 
@@ -199,6 +200,33 @@ int WinOrBlockPlayer(const Setup& setup, std::uint64_t seed)
     return RandomPlayer(setup, seed);
 }
 
+// A careful child: takes a four, blocks one, never gives a four away by
+// playing under it, and otherwise plays near the middle.
+int CarefulChildPlayer(const Setup& setup, std::uint64_t seed)
+{
+    const Geometry& g = Geometry::For(setup.magnet);
+    const Position p = FromSetup(setup);
+    const Bits moves = Landings(g, p);
+    for (const int colour : {p.side, Opposite(p.side)}) {
+        if (const Bits cells = FourCells(g, p.Colour(colour), p.bi) & moves; cells != 0) {
+            return g.LineOfBit(std::countr_zero(cells)) + 1;
+        }
+    }
+    const Bits theirs = FourCells(g, p.Colour(Opposite(p.side)), p.bi) & ~p.reach;
+    Bits safe = moves & ~(theirs >> 1);
+    if (safe == 0) {
+        safe = moves;
+    }
+    std::mt19937_64 random(seed);
+    std::vector<int> weighted;
+    for (Bits rest = safe; rest != 0; rest &= rest - 1) {
+        const int line = g.LineOfBit(std::countr_zero(rest));
+        const int weight = g.lines - std::abs(2 * line - (g.lines - 1));
+        weighted.insert(weighted.end(), weight, line);
+    }
+    return weighted[random() % weighted.size()] + 1;
+}
+
 struct Move {
     Position before;
     int line;
@@ -309,6 +337,7 @@ void RoundRobin(bool longRun)
         {"Fort", [] { return LevelPlayer(Level::Fort); }, false},
         {"Moyen", [] { return LevelPlayer(Level::Moyen); }, false},
         {"Debutant", [] { return LevelPlayer(Level::Debutant); }, false},
+        {"careful child", [] { return Player(CarefulChildPlayer); }, false},
         {"win-or-block", [] { return Player(WinOrBlockPlayer); }, false},
         {"random", [] { return Player(RandomPlayer); }, false},
     };
@@ -344,11 +373,27 @@ void RoundRobin(bool longRun)
 
 int main(int argc, char** argv)
 {
-    const bool longRun = argc > 1 && std::string_view(argv[1]) == "--long";
-    ExactSolving(longRun);
+    bool longRun = false;
+    std::string_view only;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--long") {
+            longRun = true;
+        } else {
+            only = arg;
+        }
+    }
+    const auto wanted = [&](std::string_view section) { return only.empty() || only == section; };
+    if (wanted("exact")) {
+        ExactSolving(longRun);
+    }
     std::fflush(stdout);
-    ExpertInPlay(longRun);
+    if (wanted("expert")) {
+        ExpertInPlay(longRun);
+    }
     std::fflush(stdout);
-    RoundRobin(longRun);
+    if (wanted("robin")) {
+        RoundRobin(longRun);
+    }
     return 0;
 }

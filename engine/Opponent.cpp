@@ -17,25 +17,28 @@ constexpr int kTableBits = 22;  // 4 Mi entries of 16 bytes
 
 // The weaker levels search every move to a fixed depth and then pick among
 // them at random, the better moves the likelier (a softmax whose temperature is
-// in thousandths of a point), or now and then any move that does not lose at once.
+// in thousandths of a point), or now and then a move at random: one that does
+// not lose at once, or for the beginner any move at all, so that a careful
+// child beats it.
 struct Style {
     int depth;
     double temperature;
     int blunderPercent;
+    bool blunderAnyMove;
 };
 
 Style StyleOf(Level level)
 {
     switch (level) {
     case Level::Debutant:
-        return {2, 2500, 25};
+        return {1, 2500, 20, true};
     case Level::Moyen:
-        return {4, 700, 5};
+        return {4, 700, 5, false};
     case Level::Fort:
     case Level::Expert:
         break;
     }
-    return {8, 120, 0};
+    return {8, 120, 0, false};
 }
 
 int LineNumber(const Geometry& g, int bit)
@@ -134,7 +137,8 @@ Choice StyledChoice(Search& search, const Rules& rules, const Position& root, Le
     std::vector<double> weights;
     if (std::uniform_int_distribution<int>(0, 99)(random) < style.blunderPercent) {
         for (const Scored& move : scored) {
-            weights.push_back(move.value > -Search::kPoint / 2 || best <= -Search::kPoint / 2 ? 1 : 0);
+            const bool losesAtOnce = move.value <= -Search::kPoint / 2 && best > -Search::kPoint / 2;
+            weights.push_back(style.blunderAnyMove || !losesAtOnce ? 1 : 0);
         }
     } else {
         for (const Scored& move : scored) {

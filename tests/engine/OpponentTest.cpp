@@ -47,7 +47,9 @@ struct TacticCase {
     Magnet magnet;
     int kindDue;
     bool loseMode;
-    int line;  // the only good move
+    int line;  // the only good move; 0: anything but line 1
+    bool biOption = false;
+    int side = 0;  // who drops a bi pawn
 };
 
 const TacticCase kTactics[] = {
@@ -58,15 +60,24 @@ const TacticCase kTactics[] = {
     {"BlocksUnderTheTopMagnet", {"..2....", "..1....", "..1....", "..1....", ".......", "......."}, Magnet::Haut, 2, false, 3},
     {"AvoidsItsOwnFourInTheLoseMode",
      {".......", ".......", ".......", "1......", "1......", "1.22..."}, Magnet::Bas, 1, true, 0},
+    {"YellowsBiPawnCompletesYellowsFour",
+     {".......", ".......", ".......", "......2", "1.....2", "11....2"}, Magnet::Bas, 3, false, 7, true, 2},
+    // The bi pawn would complete red's column too, which hands red the game.
+    {"BiPawnCompletesTheMoversFourNotTheOthers",
+     {".......", ".......", ".......", "1.....2", "1.....2", "1.....2"}, Magnet::Bas, 3, false, 7, true, 2},
 };
 
 class TacticTest : public testing::TestWithParam<TacticCase> {};
 
-TEST_P(TacticTest, EveryLevelAbovetheFirstSeesIt)
+TEST_P(TacticTest, EveryLevelAboveTheFirstSeesIt)
 {
     const TacticCase& c = GetParam();
     engine::Setup setup = SetupOf(c.rows, c.magnet, c.kindDue);
     setup.loseMode = c.loseMode;
+    setup.biOption = c.biOption;
+    if (c.side != 0) {
+        setup.side = c.side;
+    }
     Opponent opponent;
     for (const Level level : {Level::Moyen, Level::Fort, Level::Expert}) {
         for (std::uint64_t seed = 1; seed <= (level == Level::Expert ? 1 : 3); ++seed) {
