@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -85,10 +85,8 @@ struct Category {
 };
 
 const Category kCategories[] = {
-    {"end (over 28 stones)", 29, 41, false, 51},
-    {"middle, few moves left", 15, 28, false, 450},
-    {"middle, many moves left", 15, 28, true, 39900},
-    {"beginning, few moves left", 0, 14, false, 3298},
+    {"end (over 28 stones)", 29, 41, false, 51},          {"middle, few moves left", 15, 28, false, 450},
+    {"middle, many moves left", 15, 28, true, 39900},     {"beginning, few moves left", 0, 14, false, 3298},
     {"beginning, many moves left", 0, 14, true, 1200000},
 };
 
@@ -106,7 +104,8 @@ int MovesLeft(int stones, int score)
 
 void ExactSolving(bool longRun)
 {
-    std::printf("Exact solving (mean per position; anchor: best published solver, nodes, bottom magnet, win mode)\n");
+    std::printf(
+        "Exact solving (mean per position; anchor: best published solver, nodes, bottom magnet, win mode)\n");
     std::printf("  %-7s %-5s %-28s %5s %12s %10s %10s\n", "magnet", "mode", "phase", "count", "mean nodes",
                 "mean ms", "anchor");
     TranspositionTable table(24);
@@ -121,7 +120,9 @@ void ExactSolving(bool longRun)
             const auto start = Clock::now();
             while (Seconds(Clock::now() - start) < secondsPerMode) {
                 const int phase = static_cast<int>(random() % 3);
-                const int target = phase == 0 ? 29 + random() % 12 : phase == 1 ? 15 + random() % 14 : 4 + random() % 11;
+                const int target = phase == 0   ? 29 + random() % 12
+                                   : phase == 1 ? 15 + random() % 14
+                                                : 4 + random() % 11;
                 const std::optional<Position> reached = RandomOpenPosition(g, target, random);
                 if (!reached) {
                     continue;
@@ -150,12 +151,13 @@ void ExactSolving(bool longRun)
             for (int c = 0; c < 5; ++c) {
                 const Tally& t = tallies[c];
                 if (t.positions == 0) {
-                    std::printf("  %-7s %-5s %-28s %5d %12s %10s %10ld\n", MagnetName(magnet), lose ? "lose" : "win",
-                                kCategories[c].name, 0, "-", "-", kCategories[c].anchor);
+                    std::printf("  %-7s %-5s %-28s %5d %12s %10s %10ld\n", MagnetName(magnet),
+                                lose ? "lose" : "win", kCategories[c].name, 0, "-", "-",
+                                kCategories[c].anchor);
                     continue;
                 }
-                std::printf("  %-7s %-5s %-28s %5d %12.0f %10.2f %10ld\n", MagnetName(magnet), lose ? "lose" : "win",
-                            kCategories[c].name, t.positions, t.nodes / t.positions,
+                std::printf("  %-7s %-5s %-28s %5d %12.0f %10.2f %10ld\n", MagnetName(magnet),
+                            lose ? "lose" : "win", kCategories[c].name, t.positions, t.nodes / t.positions,
                             1000 * t.seconds / t.positions, kCategories[c].anchor);
             }
         }
@@ -312,7 +314,8 @@ void ExpertInPlay(bool longRun)
         if (!search.Solve(m.before, false, score, bit)) {
             continue;
         }
-        const int value = search.MoveValue(m.before, Landings(g, m.before) & g.LineMask(m.line - 1), Search::kExactDepth);
+        const int value =
+            search.MoveValue(m.before, Landings(g, m.before) & g.LineMask(m.line - 1), Search::kExactDepth);
         if (search.stopped) {
             continue;
         }
@@ -341,9 +344,10 @@ void RoundRobin(bool longRun)
         {"win-or-block", [] { return Player(WinOrBlockPlayer); }, false},
         {"random", [] { return Player(RandomPlayer); }, false},
     };
-    std::printf("Round robin (bottom magnet, win mode; colours alternate; score = (wins + draws/2) / games, 95 %% CI)\n");
-    std::printf("  %-13s %-13s %5s %5s %5s %5s %7s %17s\n", "player", "against", "games", "wins", "draws", "losses",
-                "score", "95 % CI");
+    std::printf("Round robin (bottom magnet, win mode; colours alternate; score = (wins + draws/2) / games, "
+                "95 %% CI)\n");
+    std::printf("  %-13s %-13s %5s %5s %5s %5s %7s %17s\n", "player", "against", "games", "wins", "draws",
+                "losses", "score", "95 % CI");
     for (std::size_t a = 0; a < entrants.size(); ++a) {
         for (std::size_t b = a + 1; b < entrants.size(); ++b) {
             const bool slow = entrants[a].slow || entrants[b].slow;
@@ -361,9 +365,9 @@ void RoundRobin(bool longRun)
             }
             const double score = (wins + draws / 2.0) / games;
             const double half = 1.96 * std::sqrt(std::max(score * (1 - score), 0.25 / games) / games);
-            std::printf("  %-13s %-13s %5d %5d %5d %5d %7.3f   [%.3f, %.3f]\n", entrants[a].name, entrants[b].name,
-                        games, wins, draws, games - wins - draws, score, std::max(0.0, score - half),
-                        std::min(1.0, score + half));
+            std::printf("  %-13s %-13s %5d %5d %5d %5d %7.3f   [%.3f, %.3f]\n", entrants[a].name,
+                        entrants[b].name, games, wins, draws, games - wins - draws, score,
+                        std::max(0.0, score - half), std::min(1.0, score + half));
             std::fflush(stdout);
         }
     }

@@ -97,8 +97,7 @@ Choice ExpertChoice(Search& search, const Rules& rules, const Position& root, Cl
     return choice;
 }
 
-Choice StyledChoice(Search& search, const Rules& rules, const Position& root, Level level,
-                    std::uint64_t seed)
+Choice StyledChoice(Search& search, const Rules& rules, const Position& root, Level level, std::uint64_t seed)
 {
     const Geometry& g = *rules.geometry;
     const Style style = StyleOf(level);
@@ -155,7 +154,9 @@ struct Opponent::Impl {
     std::unique_ptr<TranspositionTable> table;
 };
 
-Opponent::Opponent() : impl_(std::make_unique<Impl>()) {}
+Opponent::Opponent() : impl_(std::make_unique<Impl>())
+{
+}
 
 Opponent::~Opponent() = default;
 

@@ -23,9 +23,8 @@ Geometry MakeGeometry(Magnet magnet)
     return g;
 }
 
-const std::array<Geometry, 4> kGeometries = {
-    MakeGeometry(Magnet::Haut), MakeGeometry(Magnet::Gauche), MakeGeometry(Magnet::Bas),
-    MakeGeometry(Magnet::Droit)};
+const std::array<Geometry, 4> kGeometries = {MakeGeometry(Magnet::Haut), MakeGeometry(Magnet::Gauche),
+                                             MakeGeometry(Magnet::Bas), MakeGeometry(Magnet::Droit)};
 
 // Windows of four along one direction: the bit of each window's first cell.
 Bits Windows(Bits x, int d)
@@ -86,8 +85,7 @@ int ScanWinner(const Cells& cells)
     int winner = 0;
     const auto scan = [&](int col, int row, int dc, int dr) {
         std::vector<int> line;
-        for (; col >= 0 && col < Setup::kColumns && row >= 0 && row < Setup::kRows;
-             col += dc, row += dr) {
+        for (; col >= 0 && col < Setup::kColumns && row >= 0 && row < Setup::kRows; col += dc, row += dr) {
             line.push_back(cells[col][row]);
         }
         if (const int w = LineWinner(line); w != 0) {
@@ -283,10 +281,7 @@ void ToCells(const Geometry& g, const Position& p,
     for (int col = 0; col < Setup::kColumns; ++col) {
         for (int row = 0; row < Setup::kRows; ++row) {
             const Bits cell = Bits{1} << g.BitOf(col, row);
-            cells[col][row] = (p.red & cell)      ? kRed
-                              : (p.yellow & cell) ? kYellow
-                              : (p.bi & cell)     ? kBi
-                                                  : 0;
+            cells[col][row] = (p.red & cell) ? kRed : (p.yellow & cell) ? kYellow : (p.bi & cell) ? kBi : 0;
         }
     }
 }

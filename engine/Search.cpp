@@ -56,10 +56,10 @@ Search::Search(TranspositionTable& table, const Rules& rules, const Position& ro
     // key needs them only through what they add up to with the pawns.
     const int redTotal = root.redSupply + std::popcount(root.red);
     const int yellowTotal = root.yellowSupply + std::popcount(root.yellow | root.bi);
-    salt_ = Mix((static_cast<std::uint64_t>(rules.geometry->magnet) << 2) |
-                (std::uint64_t{rules.loseMode} << 1) | std::uint64_t{rules.biOption} |
-                (static_cast<std::uint64_t>(redTotal & 0xffff) << 8) |
-                (static_cast<std::uint64_t>(yellowTotal & 0xffff) << 24));
+    salt_ =
+        Mix((static_cast<std::uint64_t>(rules.geometry->magnet) << 2) | (std::uint64_t{rules.loseMode} << 1) |
+            std::uint64_t{rules.biOption} | (static_cast<std::uint64_t>(redTotal & 0xffff) << 8) |
+            (static_cast<std::uint64_t>(yellowTotal & 0xffff) << 24));
 }
 
 void Search::SetLimits(std::chrono::steady_clock::time_point deadline, std::stop_token stop)
@@ -84,8 +84,7 @@ std::uint64_t Search::Key(const Position& p) const
 
 bool Search::Reaches(const Position& p, int depth) const
 {
-    return depth >= kExactDepth ||
-           depth >= std::popcount(rules_.geometry->cells) - std::popcount(p.reach);
+    return depth >= kExactDepth || depth >= std::popcount(rules_.geometry->cells) - std::popcount(p.reach);
 }
 
 int Search::Evaluate(const Position& p) const
@@ -121,7 +120,8 @@ int Search::Chance(const Position& p, int alpha, int beta, int depth)
     withBi.kind = kBi;
     const int rest = kBiChance * alpha - (kBiChance - 1) * normal;
     const int restBeta = kBiChance * beta - (kBiChance - 1) * normal;
-    const int bi = Negamax(withBi, std::clamp(rest, low - 1, high), std::clamp(restBeta, low, high + 1), depth);
+    const int bi =
+        Negamax(withBi, std::clamp(rest, low - 1, high), std::clamp(restBeta, low, high + 1), depth);
     return FloorDiv((kBiChance - 1) * normal + bi, kBiChance);
 }
 
@@ -139,8 +139,7 @@ int Search::MoveValue(const Position& p, Bits cell, int depth)
     Play(child, cell);
     const Result result = ResultAfter(*rules_.geometry, child);
     if (result == Result::None) {
-        return ChildValue(p.side, child, -kInfinity, kInfinity,
-                          depth == kExactDepth ? depth : depth - 1);
+        return ChildValue(p.side, child, -kInfinity, kInfinity, depth == kExactDepth ? depth : depth - 1);
     }
     if (result == Result::Draw) {
         return 0;
@@ -323,9 +322,9 @@ int Search::Negamax(const Position& p, int alpha, int beta, int depth, int* best
     TranspositionTable::Entry entry;
     entry.key = key;
     entry.value = static_cast<std::int16_t>(best);
-    entry.bound = best <= alphaIn  ? TranspositionTable::kUpper
-                  : best >= beta   ? TranspositionTable::kLower
-                                   : TranspositionTable::kExact;
+    entry.bound = best <= alphaIn ? TranspositionTable::kUpper
+                  : best >= beta  ? TranspositionTable::kLower
+                                  : TranspositionTable::kExact;
     entry.depth = static_cast<std::uint8_t>(depth);
     entry.move = static_cast<std::int8_t>(bestMove);
     table_.Store(entry);
@@ -350,7 +349,8 @@ bool Search::Solve(const Position& p, bool weak, int& score, int& bestBit)
             middle = high / 2;
         }
         int bit = -1;
-        const int value = FloorDiv(Negamax(p, middle * kPoint, middle * kPoint + 1, kExactDepth, &bit), kPoint);
+        const int value =
+            FloorDiv(Negamax(p, middle * kPoint, middle * kPoint + 1, kExactDepth, &bit), kPoint);
         if (stopped) {
             return false;
         }

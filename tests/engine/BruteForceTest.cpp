@@ -36,9 +36,7 @@ bool Landing(const Plain& b, int line, int& col, int& row)
 {
     const int length = Vertical(b.magnet) ? kRows : kCols;
     const bool fromLow = b.magnet == Magnet::Bas || b.magnet == Magnet::Droit;
-    const auto at = [&](int i) -> int {
-        return Vertical(b.magnet) ? b.cells[line][i] : b.cells[i][line];
-    };
+    const auto at = [&](int i) -> int { return Vertical(b.magnet) ? b.cells[line][i] : b.cells[i][line]; };
     int i = fromLow ? 0 : length - 1;
     const int step = fromLow ? 1 : -1;
     int last = -1;
@@ -79,10 +77,14 @@ int Winner(const Plain& b)
             winner = found;
         }
     };
-    for (int col = 0; col < kCols; ++col) line(col, 0, 0, 1);
-    for (int row = 0; row < kRows; ++row) line(0, row, 1, 0);
-    for (int start = 3; start >= -2; --start) line(std::max(start, 0), std::max(-start, 0), 1, 1);
-    for (int end = 3; end <= 8; ++end) line(std::max(end - 5, 0), std::min(end, 5), 1, -1);
+    for (int col = 0; col < kCols; ++col)
+        line(col, 0, 0, 1);
+    for (int row = 0; row < kRows; ++row)
+        line(0, row, 1, 0);
+    for (int start = 3; start >= -2; --start)
+        line(std::max(start, 0), std::max(-start, 0), 1, 1);
+    for (int end = 3; end <= 8; ++end)
+        line(std::max(end - 5, 0), std::min(end, 5), 1, -1);
     return winner;
 }
 
@@ -90,7 +92,8 @@ int Stones(const Plain& b)
 {
     int stones = 0;
     for (const auto& column : b.cells) {
-        stones += static_cast<int>(std::count_if(std::begin(column), std::end(column), [](int c) { return c != 0; }));
+        stones += static_cast<int>(
+            std::count_if(std::begin(column), std::end(column), [](int c) { return c != 0; }));
     }
     return stones;
 }

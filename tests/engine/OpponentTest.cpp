@@ -37,8 +37,7 @@ Setup SetupOf(const Rows& rows, Magnet magnet, int kindDue)
 bool HasLanding(const Setup& setup, int line)
 {
     const Geometry& g = Geometry::For(setup.magnet);
-    return line >= 1 && line <= g.lines &&
-           (Landings(g, FromSetup(setup)) & g.LineMask(line - 1)) != 0;
+    return line >= 1 && line <= g.lines && (Landings(g, FromSetup(setup)) & g.LineMask(line - 1)) != 0;
 }
 
 struct TacticCase {
@@ -53,18 +52,53 @@ struct TacticCase {
 };
 
 const TacticCase kTactics[] = {
-    {"TakesTheWin", {".......", ".......", ".......", ".......", "2.2....", "2111..."}, Magnet::Bas, 1, false, 5},
-    {"BlocksTheFour", {".......", ".......", ".......", "1......", "12.....", "122...."}, Magnet::Bas, 2, false, 1},
+    {"TakesTheWin",
+     {".......", ".......", ".......", ".......", "2.2....", "2111..."},
+     Magnet::Bas,
+     1,
+     false,
+     5},
+    {"BlocksTheFour",
+     {".......", ".......", ".......", "1......", "12.....", "122...."},
+     Magnet::Bas,
+     2,
+     false,
+     1},
     {"WinsAlongARowUnderTheLeftMagnet",
-     {"111....", "22.....", "2......", ".......", ".......", "......."}, Magnet::Gauche, 1, false, 1},
-    {"BlocksUnderTheTopMagnet", {"..2....", "..1....", "..1....", "..1....", ".......", "......."}, Magnet::Haut, 2, false, 3},
+     {"111....", "22.....", "2......", ".......", ".......", "......."},
+     Magnet::Gauche,
+     1,
+     false,
+     1},
+    {"BlocksUnderTheTopMagnet",
+     {"..2....", "..1....", "..1....", "..1....", ".......", "......."},
+     Magnet::Haut,
+     2,
+     false,
+     3},
     {"AvoidsItsOwnFourInTheLoseMode",
-     {".......", ".......", ".......", "1......", "1......", "1.22..."}, Magnet::Bas, 1, true, 0},
+     {".......", ".......", ".......", "1......", "1......", "1.22..."},
+     Magnet::Bas,
+     1,
+     true,
+     0},
     {"YellowsBiPawnCompletesYellowsFour",
-     {".......", ".......", ".......", "......2", "1.....2", "11....2"}, Magnet::Bas, 3, false, 7, true, 2},
+     {".......", ".......", ".......", "......2", "1.....2", "11....2"},
+     Magnet::Bas,
+     3,
+     false,
+     7,
+     true,
+     2},
     // The bi pawn would complete red's column too, which hands red the game.
     {"BiPawnCompletesTheMoversFourNotTheOthers",
-     {".......", ".......", ".......", "1.....2", "1.....2", "1.....2"}, Magnet::Bas, 3, false, 7, true, 2},
+     {".......", ".......", ".......", "1.....2", "1.....2", "1.....2"},
+     Magnet::Bas,
+     3,
+     false,
+     7,
+     true,
+     2},
 };
 
 class TacticTest : public testing::TestWithParam<TacticCase> {};
@@ -97,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Boards, TacticTest, testing::ValuesIn(kTactics),
 
 TEST(OpponentTest, ExpertProvesALatePositionAndTheSeedRepeatsAChoice)
 {
-    const engine::Setup setup = SetupOf({"..1.2..", "..2.1..", "..1.2..", "2121112", "1212221", "2112122"},
-                                Magnet::Bas, 1);
+    const engine::Setup setup =
+        SetupOf({"..1.2..", "..2.1..", "..1.2..", "2121112", "1212221", "2112122"}, Magnet::Bas, 1);
     Opponent opponent;
     const Choice expert = opponent.Choose(setup, Level::Expert, 0, {});
     EXPECT_TRUE(expert.proven);
@@ -114,8 +148,8 @@ TEST(OpponentTest, ExpertProvesALatePositionAndTheSeedRepeatsAChoice)
 
 TEST(OpponentTest, NoLandingGivesNoMove)
 {
-    engine::Setup setup = SetupOf({"1212121", "2121212", "1212121", "1212121", "2121212", "1212121"},
-                          Magnet::Bas, 1);
+    engine::Setup setup =
+        SetupOf({"1212121", "2121212", "1212121", "1212121", "2121212", "1212121"}, Magnet::Bas, 1);
     setup.cells[3][5] = 0;  // a hole left by another magnet: never filled from the top
     Opponent opponent;
     EXPECT_EQ(opponent.Choose(setup, Level::Expert, 0, {}).line, 0);
@@ -123,8 +157,8 @@ TEST(OpponentTest, NoLandingGivesNoMove)
 
 TEST(OpponentTest, StopBeforeOrDuringStillGivesALegalMove)
 {
-    const engine::Setup empty = SetupOf({".......", ".......", ".......", ".......", ".......", "......."},
-                                Magnet::Bas, 1);
+    const engine::Setup empty =
+        SetupOf({".......", ".......", ".......", ".......", ".......", "......."}, Magnet::Bas, 1);
     Opponent opponent;
     std::stop_source before;
     before.request_stop();

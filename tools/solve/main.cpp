@@ -24,9 +24,8 @@ struct Options {
     std::optional<Level> level;
 };
 
-constexpr const char* kUsage =
-    "usage: talvor4-solve [--magnet bas|haut|gauche|droit] [--lose] [--weak] "
-    "[--level debutant|moyen|fort|expert] < positions\n";
+constexpr const char* kUsage = "usage: talvor4-solve [--magnet bas|haut|gauche|droit] [--lose] [--weak] "
+                               "[--level debutant|moyen|fort|expert] < positions\n";
 
 std::optional<Magnet> MagnetNamed(std::string_view name)
 {
@@ -72,11 +71,13 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.weak = true;
         } else if (arg == "--magnet" && i + 1 < argc) {
             const auto magnet = MagnetNamed(argv[++i]);
-            if (!magnet) return false;
+            if (!magnet)
+                return false;
             options.magnet = *magnet;
         } else if (arg == "--level" && i + 1 < argc) {
             options.level = LevelNamed(argv[++i]);
-            if (!options.level) return false;
+            if (!options.level)
+                return false;
         } else {
             return false;
         }
@@ -147,13 +148,13 @@ int main(int argc, char** argv)
         }
         const auto start = std::chrono::steady_clock::now();
         const auto micros = [&] {
-            return std::chrono::duration_cast<std::chrono::microseconds>(
-                       std::chrono::steady_clock::now() - start)
+            return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                         start)
                 .count();
         };
         if (options.level) {
-            const Choice choice = opponent.Choose(ToSetup(g, *position, options), *options.level,
-                                                  lineNumber, std::stop_token{});
+            const Choice choice = opponent.Choose(ToSetup(g, *position, options), *options.level, lineNumber,
+                                                  std::stop_token{});
             std::cout << moves << ' ' << choice.line << ' ' << choice.score << ' '
                       << (choice.proven ? "proven" : "estimate") << ' ' << micros() << '\n';
             continue;
