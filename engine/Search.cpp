@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <new>
 
 namespace engine {
 
@@ -39,8 +40,12 @@ int CentreRank(const Geometry& g, Bits cell)
 }  // namespace
 
 TranspositionTable::TranspositionTable(int log2Entries)
-    : slots_(std::size_t{1} << log2Entries), mask_((std::uint64_t{1} << log2Entries) - 1)
+    : slots_(static_cast<Entry*>(std::calloc(std::size_t{1} << log2Entries, sizeof(Entry)))),
+      mask_((std::uint64_t{1} << log2Entries) - 1)
 {
+    if (!slots_) {
+        throw std::bad_alloc();
+    }
 }
 
 const TranspositionTable::Entry* TranspositionTable::Find(std::uint64_t key) const

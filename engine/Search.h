@@ -4,8 +4,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <stop_token>
-#include <vector>
 
 namespace engine {
 
@@ -26,7 +27,12 @@ public:
     void Store(const Entry& entry) { slots_[entry.key & mask_] = entry; }
 
 private:
-    std::vector<Entry> slots_;
+    struct Free {
+        void operator()(Entry* slots) const { std::free(slots); }
+    };
+    // Zeroed memory from calloc: the system maps it page by page as the search
+    // first touches it, so taking the table costs nothing up front.
+    std::unique_ptr<Entry[], Free> slots_;
     std::uint64_t mask_;
 };
 
