@@ -10,6 +10,10 @@ namespace engine {
 namespace {
 
 constexpr int kBiChance = 25;  // one bi pawn in 25 draws
+// A horizon's estimate: so much per cell that would complete a four, within
+// less than half a point so that it never outweighs a decided game.
+constexpr int kThreatWorth = 60;
+constexpr int kEstimateLimit = Search::kPoint * 2 / 5;
 
 std::uint64_t Mix(std::uint64_t x)
 {
@@ -99,8 +103,8 @@ int Search::Evaluate(const Position& p) const
     const Bits future = g.cells & ~p.reach;
     const int mine = std::popcount(FourCells(g, p.Colour(me), p.bi) & future);
     const int theirs = std::popcount(FourCells(g, p.Colour(Opposite(me)), p.bi) & future);
-    const int estimate = 60 * (mine - theirs);
-    return std::clamp(rules_.loseMode ? -estimate : estimate, -kPoint * 2 / 5, kPoint * 2 / 5);
+    const int estimate = kThreatWorth * (mine - theirs);
+    return std::clamp(rules_.loseMode ? -estimate : estimate, -kEstimateLimit, kEstimateLimit);
 }
 
 int Search::Chance(const Position& p, int alpha, int beta, int depth)

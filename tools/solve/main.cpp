@@ -6,8 +6,6 @@
 #include "engine/Search.h"
 
 #include <chrono>
-#include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -87,7 +85,7 @@ bool ParseOptions(int argc, char** argv, Options& options)
 
 // Plays the move string from the empty board; nullopt when a move has no
 // landing or comes after the game was decided.
-std::optional<Position> Replay(const Geometry& g, bool loseMode, std::string_view moves)
+std::optional<Position> Replay(const Geometry& g, std::string_view moves)
 {
     Position p;
     for (const char c : moves) {
@@ -104,7 +102,6 @@ std::optional<Position> Replay(const Geometry& g, bool loseMode, std::string_vie
             return std::nullopt;
         }
     }
-    (void)loseMode;
     return p;
 }
 
@@ -140,7 +137,7 @@ int main(int argc, char** argv)
     while (std::getline(std::cin, text)) {
         ++lineNumber;
         const std::string moves = text.substr(0, text.find_first_of(" \t\r"));
-        const std::optional<Position> position = Replay(g, options.loseMode, moves);
+        const std::optional<Position> position = Replay(g, moves);
         if (!position) {
             std::cerr << "line " << lineNumber << ": not a position: " << moves << '\n';
             ++failures;
