@@ -3,7 +3,7 @@
 # measurement, and prints the figures beside their budgets. Budgets are shown,
 # never enforced: the script fails only when something cannot be built or run.
 # Usage: tools/bench.sh [--long] [build folder]   (default: build)
-# --long runs the computer opponent's benchmark in full (about two hours).
+# --long runs the computer opponent's benchmark in full (several hours).
 # The raw results stay in <build folder>/bench-results.
 set -euo pipefail
 
@@ -39,7 +39,7 @@ run_bench rules "$build/bench/bench_rules" --benchmark_repetitions=5 --benchmark
 run_bench sound "$build/bench/bench_sound" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 run_bench window "$build/bench_window"
 
-echo "running the computer opponent's benchmark (about five minutes; --long for the full one) ..." >&2
+echo "running the computer opponent's benchmark (about ten minutes; --long for the full one) ..." >&2
 "$build/bench/bench_engine" "${engine_flags[@]}" >"$results/engine.txt"
 
 echo "running the start-up measurement (about a minute) ..." >&2
