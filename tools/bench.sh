@@ -2,10 +2,16 @@
 # Builds the benchmarks and the game, runs every benchmark and the start-up
 # measurement, and prints the figures beside their budgets. Budgets are shown,
 # never enforced: the script fails only when something cannot be built or run.
-# Usage: tools/bench.sh [build folder]   (default: build)
+# Usage: tools/bench.sh [--long] [build folder]   (default: build)
+# --long runs the computer opponent's benchmark in full (several hours).
 # The raw results stay in <build folder>/bench-results.
 set -euo pipefail
 
+engine_flags=()
+if [ "${1:-}" = "--long" ]; then
+  engine_flags=(--long)
+  shift
+fi
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath -m "${1:-$repo/build}")"
 
@@ -32,6 +38,9 @@ run_bench() {
 run_bench rules "$build/bench/bench_rules" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 run_bench sound "$build/bench/bench_sound" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 run_bench window "$build/bench_window"
+
+echo "running the computer opponent's benchmark (about ten minutes; --long for the full one) ..." >&2
+"$build/bench/bench_engine" "${engine_flags[@]}" >"$results/engine.txt"
 
 echo "running the start-up measurement (about a minute) ..." >&2
 python3 "$repo/bench/run-startup.py" "$build" >"$results/startup.txt"
@@ -102,6 +111,8 @@ table("Rules (bench_rules)", "rules")
 table("Sound (bench_sound)", "sound")
 table("Window, offscreen (bench_window)", "window")
 print((results / "startup.txt").read_text())
+print("Computer opponent (bench_engine)")
+print((results / "engine.txt").read_text())
 
 print("Budgets")
 budget("scan of the 25 lines, full board, warning off", figure("rules", "ScanAllLinesFullBoard/warning_off"), 10, "us")

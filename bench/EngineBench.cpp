@@ -1,0 +1,403 @@
+// The computer opponent's figures: exact solving of generated positions per
+// phase, magnet and mode; Expert's time per move and how often it keeps the
+// game's value; a seeded round robin of the levels, a random player and a
+// win-or-block player and a careful child.
+// Usage: bench_engine [--long] [exact|expert|robin]   (default: all three)
+#include "engine/Opponent.h"
+#include "engine/Search.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+const char* MagnetName(Magnet magnet)
+{
+    switch (magnet) {
+    case Magnet::Haut:
+        return "haut";
+    case Magnet::Gauche:
+        return "gauche";
+    case Magnet::Bas:
+        return "bas";
+    case Magnet::Droit:
+        break;
+    }
+    return "droit";
+}
+
+Bits RandomLanding(const Geometry& g, const Position& p, std::mt19937_64& random)
+{
+    Bits moves = Landings(g, p);
+    for (int skip = static_cast<int>(random() % std::popcount(moves)); skip > 0; --skip) {
+        moves &= moves - 1;
+    }
+    return moves & -moves;
+}
+
+// ---- Exact solving per phase ------------------------------------------------
+
+// A game of `stones` random moves, each chosen among those that do not end it.
+std::optional<Position> RandomOpenPosition(const Geometry& g, int stones, std::mt19937_64& random)
+{
+    Position p;
+    while (p.stones < stones) {
+        std::vector<Position> open;
+        for (Bits rest = Landings(g, p); rest != 0; rest &= rest - 1) {
+            Position next = p;
+            Play(next, rest & -rest);
+            if (ResultAfter(g, next) == Result::None) {
+                open.push_back(next);
+            }
+        }
+        if (open.empty()) {
+            return std::nullopt;
+        }
+        p = open[random() % open.size()];
+    }
+    return p;
+}
+
+struct Category {
+    const char* name;
+    int minStones;
+    int maxStones;
+    bool manyLeft;
+    long anchor;  // nodes per position of the best published solver, bottom magnet, win mode
+};
+
+const Category kCategories[] = {
+    {"end (over 28 stones)", 29, 41, false, 51},          {"middle, few moves left", 15, 28, false, 450},
+    {"middle, many moves left", 15, 28, true, 39900},     {"beginning, few moves left", 0, 14, false, 3298},
+    {"beginning, many moves left", 0, 14, true, 1200000},
+};
+
+struct Tally {
+    int positions = 0;
+    double nodes = 0;
+    double seconds = 0;
+};
+
+// Moves left before the end under perfect play.
+int MovesLeft(int stones, int score)
+{
+    return score == 0 ? 42 - stones : 44 - 2 * std::abs(score) - stones;
+}
+
+void ExactSolving(bool longRun)
+{
+    std::printf(
+        "Exact solving (mean per position; anchor: best published solver, nodes, bottom magnet, win mode)\n");
+    std::printf("  %-7s %-5s %-28s %5s %12s %10s %10s\n", "magnet", "mode", "phase", "count", "mean nodes",
+                "mean ms", "anchor");
+    TranspositionTable table(24);
+    const int wanted = longRun ? 40 : 6;
+    const double secondsPerMode = longRun ? 240 : 10;
+    for (const Magnet magnet : {Magnet::Bas, Magnet::Haut, Magnet::Gauche, Magnet::Droit}) {
+        const Geometry& g = Geometry::For(magnet);
+        for (const bool lose : {false, true}) {
+            const Rules rules{&g, lose, false};
+            std::mt19937_64 random(static_cast<unsigned>(magnet) * 2 + lose);
+            std::map<int, Tally> tallies;
+            const auto start = Clock::now();
+            while (Seconds(Clock::now() - start) < secondsPerMode) {
+                const int phase = static_cast<int>(random() % 3);
+                const int target = phase == 0   ? 29 + random() % 12
+                                   : phase == 1 ? 15 + random() % 14
+                                                : 4 + random() % 11;
+                const std::optional<Position> reached = RandomOpenPosition(g, target, random);
+                if (!reached) {
+                    continue;
+                }
+                const Position& p = *reached;
+                Search search(table, rules, p);
+                search.SetLimits(Clock::now() + std::chrono::seconds(longRun ? 120 : 3), {});
+                int score = 0;
+                int bit = -1;
+                const auto solveStart = Clock::now();
+                if (!search.Solve(p, false, score, bit)) {
+                    continue;
+                }
+                const double seconds = Seconds(Clock::now() - solveStart);
+                const bool many = MovesLeft(p.stones, score) >= 14;
+                for (int c = 0; c < 5; ++c) {
+                    const Category& cat = kCategories[c];
+                    if (p.stones >= cat.minStones && p.stones <= cat.maxStones &&
+                        (cat.minStones > 28 || cat.manyLeft == many) && tallies[c].positions < wanted) {
+                        tallies[c].positions++;
+                        tallies[c].nodes += static_cast<double>(search.nodes);
+                        tallies[c].seconds += seconds;
+                    }
+                }
+            }
+            for (int c = 0; c < 5; ++c) {
+                const Tally& t = tallies[c];
+                if (t.positions == 0) {
+                    std::printf("  %-7s %-5s %-28s %5d %12s %10s %10ld\n", MagnetName(magnet),
+                                lose ? "lose" : "win", kCategories[c].name, 0, "-", "-",
+                                kCategories[c].anchor);
+                    continue;
+                }
+                std::printf("  %-7s %-5s %-28s %5d %12.0f %10.2f %10ld\n", MagnetName(magnet),
+                            lose ? "lose" : "win", kCategories[c].name, t.positions, t.nodes / t.positions,
+                            1000 * t.seconds / t.positions, kCategories[c].anchor);
+            }
+        }
+    }
+    std::printf("\n");
+}
+
+// ---- Players and games ------------------------------------------------------
+
+using Player = std::function<int(const Setup&, std::uint64_t seed)>;
+
+Setup SetupOf(const Geometry& g, const Position& p)
+{
+    Setup setup;
+    ToCells(g, p, setup.cells);
+    setup.magnet = g.magnet;
+    setup.redSupply = p.redSupply;
+    setup.yellowSupply = p.yellowSupply;
+    setup.kindDue = p.kind;
+    setup.side = p.side;
+    return setup;
+}
+
+int RandomPlayer(const Setup& setup, std::uint64_t seed)
+{
+    const Geometry& g = Geometry::For(setup.magnet);
+    std::mt19937_64 random(seed);
+    return g.LineOfBit(std::countr_zero(RandomLanding(g, FromSetup(setup), random))) + 1;
+}
+
+// Takes a four at once, else blocks the opponent's, else plays at random.
+int WinOrBlockPlayer(const Setup& setup, std::uint64_t seed)
+{
+    const Geometry& g = Geometry::For(setup.magnet);
+    const Position p = FromSetup(setup);
+    const Bits moves = Landings(g, p);
+    for (const int colour : {p.side, Opposite(p.side)}) {
+        if (const Bits cells = FourCells(g, p.Colour(colour), p.bi) & moves; cells != 0) {
+            return g.LineOfBit(std::countr_zero(cells)) + 1;
+        }
+    }
+    return RandomPlayer(setup, seed);
+}
+
+// A careful child: takes a four, blocks one, never gives a four away by
+// playing under it, and otherwise plays near the middle.
+int CarefulChildPlayer(const Setup& setup, std::uint64_t seed)
+{
+    const Geometry& g = Geometry::For(setup.magnet);
+    const Position p = FromSetup(setup);
+    const Bits moves = Landings(g, p);
+    for (const int colour : {p.side, Opposite(p.side)}) {
+        if (const Bits cells = FourCells(g, p.Colour(colour), p.bi) & moves; cells != 0) {
+            return g.LineOfBit(std::countr_zero(cells)) + 1;
+        }
+    }
+    const Bits theirs = FourCells(g, p.Colour(Opposite(p.side)), p.bi) & ~p.reach;
+    Bits safe = moves & ~(theirs >> 1);
+    if (safe == 0) {
+        safe = moves;
+    }
+    std::mt19937_64 random(seed);
+    std::vector<int> weighted;
+    for (Bits rest = safe; rest != 0; rest &= rest - 1) {
+        const int line = g.LineOfBit(std::countr_zero(rest));
+        const int weight = g.lines - std::abs(2 * line - (g.lines - 1));
+        weighted.insert(weighted.end(), weight, line);
+    }
+    return weighted[random() % weighted.size()] + 1;
+}
+
+struct Move {
+    Position before;
+    int line;
+    double seconds;
+};
+
+// 1 red wins, 2 yellow wins, 0 draw.
+int PlayGame(const Player& red, const Player& yellow, std::uint64_t seed, std::vector<Move>* redMoves)
+{
+    const Geometry& g = Geometry::For(Magnet::Bas);
+    Position p;
+    for (int ply = 0;; ++ply) {
+        const Player& player = p.side == kRed ? red : yellow;
+        const auto start = Clock::now();
+        const int line = player(SetupOf(g, p), seed * 100 + ply);
+        const double seconds = Seconds(Clock::now() - start);
+        const Bits cell = Landings(g, p) & g.LineMask(line - 1);
+        if (line < 1 || cell == 0) {
+            std::fprintf(stderr, "illegal move %d\n", line);
+            return Opposite(p.side);
+        }
+        if (redMoves != nullptr && p.side == kRed) {
+            redMoves->push_back({p, line, seconds});
+        }
+        Play(p, cell);
+        switch (ResultAfter(g, p)) {
+        case Result::RedFour:
+            return kRed;
+        case Result::YellowFour:
+            return kYellow;
+        case Result::Draw:
+            return 0;
+        case Result::None:
+            break;
+        }
+    }
+}
+
+Player LevelPlayer(Level level)
+{
+    auto opponent = std::make_shared<Opponent>();
+    return [opponent, level](const Setup& setup, std::uint64_t seed) {
+        return opponent->Choose(setup, level, seed, {}).line;
+    };
+}
+
+// ---- Expert in play -----------------------------------------------------------
+
+double Percentile(std::vector<double> values, double q)
+{
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(q * values.size()))];
+}
+
+void ExpertInPlay(bool longRun)
+{
+    const int games = longRun ? 20 : 3;
+    std::printf("Expert in play (red, %d games against Fort and %d against win-or-block)\n", games, games);
+    std::vector<Move> moves;
+    const Player expert = LevelPlayer(Level::Expert);
+    for (int game = 0; game < games; ++game) {
+        PlayGame(expert, LevelPlayer(Level::Fort), 1000 + game, &moves);
+        PlayGame(expert, WinOrBlockPlayer, 2000 + game, &moves);
+    }
+    std::vector<double> ms;
+    for (const Move& m : moves) {
+        ms.push_back(1000 * m.seconds);
+    }
+    std::printf("  time per move over %zu moves: p50 %.1f ms, p99 %.1f ms, max %.1f ms\n", ms.size(),
+                Percentile(ms, 0.5), Percentile(ms, 0.99), *std::max_element(ms.begin(), ms.end()));
+
+    // Where a position can be solved exactly in a few seconds, does the move keep its value?
+    const Geometry& g = Geometry::For(Magnet::Bas);
+    const Rules rules{&g, false, false};
+    TranspositionTable table(24);
+    int checked = 0;
+    int kept = 0;
+    for (const Move& m : moves) {
+        Search search(table, rules, m.before);
+        search.SetLimits(Clock::now() + std::chrono::seconds(5), {});
+        int score = 0;
+        int bit = -1;
+        if (!search.Solve(m.before, false, score, bit)) {
+            continue;
+        }
+        const int value =
+            search.MoveValue(m.before, Landings(g, m.before) & g.LineMask(m.line - 1), Search::kExactDepth);
+        if (search.stopped) {
+            continue;
+        }
+        ++checked;
+        kept += value == score * Search::kPoint;
+    }
+    std::printf("  moves keeping the game's value: %d of %d solvable positions (%.1f %%)\n\n", kept, checked,
+                checked ? 100.0 * kept / checked : 0.0);
+}
+
+// ---- Round robin ---------------------------------------------------------------
+
+void RoundRobin(bool longRun)
+{
+    struct Entrant {
+        const char* name;
+        std::function<Player()> make;
+        bool slow;
+    };
+    const std::vector<Entrant> entrants = {
+        {"Expert", [] { return LevelPlayer(Level::Expert); }, true},
+        {"Fort", [] { return LevelPlayer(Level::Fort); }, false},
+        {"Moyen", [] { return LevelPlayer(Level::Moyen); }, false},
+        {"Debutant", [] { return LevelPlayer(Level::Debutant); }, false},
+        {"careful child", [] { return Player(CarefulChildPlayer); }, false},
+        {"win-or-block", [] { return Player(WinOrBlockPlayer); }, false},
+        {"random", [] { return Player(RandomPlayer); }, false},
+    };
+    std::printf("Round robin (bottom magnet, win mode; colours alternate; score = (wins + draws/2) / games, "
+                "95 %% CI)\n");
+    std::printf("  %-13s %-13s %5s %5s %5s %5s %7s %17s\n", "player", "against", "games", "wins", "draws",
+                "losses", "score", "95 % CI");
+    for (std::size_t a = 0; a < entrants.size(); ++a) {
+        for (std::size_t b = a + 1; b < entrants.size(); ++b) {
+            const bool slow = entrants[a].slow || entrants[b].slow;
+            const int games = longRun ? (slow ? 40 : 200) : (slow ? 2 : 40);
+            const Player first = entrants[a].make();
+            const Player second = entrants[b].make();
+            int wins = 0;
+            int draws = 0;
+            for (int game = 0; game < games; ++game) {
+                const bool firstIsRed = game % 2 == 0;
+                const int result = firstIsRed ? PlayGame(first, second, game, nullptr)
+                                              : PlayGame(second, first, game, nullptr);
+                draws += result == 0;
+                wins += result == (firstIsRed ? kRed : kYellow);
+            }
+            const double score = (wins + draws / 2.0) / games;
+            const double half = 1.96 * std::sqrt(std::max(score * (1 - score), 0.25 / games) / games);
+            std::printf("  %-13s %-13s %5d %5d %5d %5d %7.3f   [%.3f, %.3f]\n", entrants[a].name,
+                        entrants[b].name, games, wins, draws, games - wins - draws, score,
+                        std::max(0.0, score - half), std::min(1.0, score + half));
+            std::fflush(stdout);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    bool longRun = false;
+    std::string_view only;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--long") {
+            longRun = true;
+        } else {
+            only = arg;
+        }
+    }
+    const auto wanted = [&](std::string_view section) { return only.empty() || only == section; };
+    if (wanted("exact")) {
+        ExactSolving(longRun);
+    }
+    std::fflush(stdout);
+    if (wanted("expert")) {
+        ExpertInPlay(longRun);
+    }
+    std::fflush(stdout);
+    if (wanted("robin")) {
+        RoundRobin(longRun);
+    }
+    return 0;
+}
