@@ -30,22 +30,34 @@ int Cell(const Plateau& board, int col, int row)
     return text.size() == 1 && text[0] >= '1' && text[0] <= '3' ? text[0] - '0' : 0;
 }
 
-Setup SetupOf(const Game& game)
+Setup SetupOf(const GameState& state)
 {
     Setup setup;
     for (int col = 0; col < Setup::kColumns; ++col) {
         for (int row = 0; row < Setup::kRows; ++row) {
-            setup.cells[col][row] = Cell(game.Board, col, row);
+            setup.cells[col][row] = Cell(state.Board, col, row);
         }
     }
-    setup.magnet = game.ActiveMagnet;
-    setup.loseMode = !game.Mode1;
-    setup.biOption = game.Ajouterpionbi;
-    setup.redSupply = std::stoi(game.LbCountrouge);
-    setup.yellowSupply = std::stoi(game.LbCountJaune);
-    setup.kindDue = game.CurrentKind;
-    setup.side = game.CurrentKind == PawnKind::Bi ? PawnKind::Red : game.CurrentKind;
+    setup.magnet = state.ActiveMagnet;
+    setup.loseMode = !state.Mode1;
+    setup.biOption = state.Ajouterpionbi;
+    setup.redSupply = state.LbCountrouge;
+    setup.yellowSupply = state.LbCountJaune;
+    setup.kindDue = state.CurrentKind;
+    setup.side = state.SideDue;
     return setup;
+}
+
+// Writes the cells of `setup` into the game's board.
+void WriteBoard(Game& game, const Setup& setup)
+{
+    GameState state = game.State();
+    for (int col = 0; col < Setup::kColumns; ++col) {
+        for (int row = 0; row < Setup::kRows; ++row) {
+            state.Board.SetText(col, row, std::to_string(setup.cells[col][row]));
+        }
+    }
+    game.Restore(state);
 }
 
 // What the rules announced, in the engine's terms.
@@ -75,20 +87,19 @@ TEST(RulesAgreementTest, RandomGamesMoveByMove)
     Recorder recorder;
     Game game(recorder, recorder, draws);
     game.ResetBoard();
-    game.CurrentKind = PawnKind::Red;
     const auto chance = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random) == 0; };
 
     int decided = 0;
     int withBi = 0;
     for (int move = 0; move < 60000; ++move) {
         if (move % 40 == 0) {
-            game.Mode1 = chance(2);
-            game.Ajouterpionbi = chance(2);
+            game.SetMode1(chance(2));
+            game.SetAjouterpionbi(chance(2));
         }
         if (chance(6)) {
-            game.ActiveMagnet = kMagnets[random() % 4];
+            game.SetActiveMagnet(kMagnets[random() % 4]);
         }
-        const engine::Setup setup = SetupOf(game);
+        const engine::Setup setup = SetupOf(game.State());
         const Geometry& g = Geometry::For(setup.magnet);
         const Position before = FromSetup(setup);
         withBi += before.bi != 0;
@@ -120,11 +131,11 @@ TEST(RulesAgreementTest, RandomGamesMoveByMove)
             ++decided;
             continue;
         }
-        EXPECT_EQ(after.redSupply, std::stoi(game.LbCountrouge));
-        EXPECT_EQ(after.yellowSupply, std::stoi(game.LbCountJaune));
-        const bool biDrawn = game.CurrentKind == PawnKind::Bi;
-        EXPECT_EQ(biDrawn ? kBi : after.kind, game.CurrentKind);
-        const Position reread = FromSetup(SetupOf(game));
+        EXPECT_EQ(after.redSupply, game.State().LbCountrouge);
+        EXPECT_EQ(after.yellowSupply, game.State().LbCountJaune);
+        const bool biDrawn = game.State().CurrentKind == PawnKind::Bi;
+        EXPECT_EQ(biDrawn ? kBi : after.kind, game.State().CurrentKind);
+        const Position reread = FromSetup(SetupOf(game.State()));
         EXPECT_EQ(reread.reach, after.reach);
         EXPECT_EQ(reread.stones, after.stones);
     }
@@ -153,29 +164,21 @@ TEST(RulesAgreementTest, RandomBoardsWinnerAndLandings)
                 cell = kind(random);
             }
         }
-        for (int col = 0; col < Setup::kColumns; ++col) {
-            for (int row = 0; row < Setup::kRows; ++row) {
-                game.Board.SetText(col, row, std::to_string(setup.cells[col][row]));
-            }
-        }
+        WriteBoard(game, setup);
         setup.magnet = kMagnets[board % 4];
         const Geometry& g = Geometry::For(setup.magnet);
         const Position p = FromSetup(setup);
         game.CheckEndOfGame();  // announces and clears: the winner stays
         const int winner = FourWinner(g, p);
-        ASSERT_EQ(winner, game.Winner) << "board " << board;
+        ASSERT_EQ(winner, game.Winner()) << "board " << board;
         bothColours += HasFour(g, p.red, p.bi) && HasFour(g, p.yellow, p.bi);
 
-        for (int col = 0; col < Setup::kColumns; ++col) {
-            for (int row = 0; row < Setup::kRows; ++row) {
-                game.Board.SetText(col, row, std::to_string(setup.cells[col][row]));
-            }
-        }
+        WriteBoard(game, setup);
         for (int line = 0; line < g.lines; ++line) {
             const bool vertical = g.magnet == Magnet::Haut || g.magnet == Magnet::Bas;
             int col = vertical ? line + 1 : 1;
             int row = vertical ? 1 : line + 1;
-            const bool lands = FindLanding(game.Board, g.magnet, col, row);
+            const bool lands = FindLanding(game.State().Board, g.magnet, col, row);
             const Bits cell = Landings(g, p) & g.LineMask(line);
             ASSERT_EQ(lands, cell != 0) << "board " << board << " line " << line;
             if (lands) {
