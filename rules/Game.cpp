@@ -39,6 +39,20 @@ void Game::ResetBoard()
     host_.CountersChanged();
 }
 
+int Game::RedSupply() const
+{
+    int value = 0;
+    std::from_chars(LbCountrouge.data(), LbCountrouge.data() + LbCountrouge.size(), value);
+    return value;
+}
+
+int Game::YellowSupply() const
+{
+    int value = 0;
+    std::from_chars(LbCountJaune.data(), LbCountJaune.data() + LbCountJaune.size(), value);
+    return value;
+}
+
 void Game::ApplyTurnRule()
 {
     if (CurrentKind == PawnKind::Red) {
@@ -48,6 +62,7 @@ void Game::ApplyTurnRule()
         Charge(LbCountJaune);
         CurrentKind = PawnKind::Red;
     }
+    SideDue = CurrentKind;
     host_.CountersChanged();
 }
 

@@ -27,6 +27,9 @@ public:
     std::string LbCountrouge = kFullSupply;
     std::string LbCountJaune = kFullSupply;
     int CurrentKind = PawnKind::None;
+    // Who drops the pawn in hand: the colour the turn rule gave, also when the
+    // bi chance has turned that pawn into a bi pawn.
+    int SideDue = PawnKind::Red;
     int Winner = 0;
 
     // The active magnet and the options, as the menu marks show them.
@@ -38,6 +41,9 @@ public:
     // Empties the board, destroying its pawns, and refills both supplies. The
     // kind and the pawn in hand, the magnet and the options stay.
     void ResetBoard();
+
+    int RedSupply() const;
+    int YellowSupply() const;
 
     // Charges the mover's supply and passes the turn: red pays for red, yellow
     // for yellow and for a bi pawn; red follows yellow and bi.

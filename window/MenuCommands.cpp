@@ -3,6 +3,7 @@
 #include "window/TFrmTalvor4.h"
 
 #include "window/CaptionLabel.h"
+#include "window/ComputerPlayer.h"
 
 #include <QMenu>
 #include <QTimer>
@@ -16,6 +17,9 @@ void TFrmTalvor4::CreateMenu()
         action->setChecked(checked);
         return action;
     };
+
+    CreateOpponentMenu();
+    PopupMenu1->addSeparator();
 
     QMenu* modes = new QMenu(QStringLiteral("Mode de jeu"), PopupMenu1);
     Modedejeu1 = PopupMenu1->addMenu(modes);
@@ -97,6 +101,7 @@ void TFrmTalvor4::RecommencerClick()
 
 void TFrmTalvor4::SortirClick()
 {
+    computer_->Cancel();
     close();
 }
 

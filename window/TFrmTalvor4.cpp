@@ -8,6 +8,7 @@
 #include "startup/PictureFile.h"
 #include "window/CaptionLabel.h"
 #include "window/ColourKeyMask.h"
+#include "window/ComputerPlayer.h"
 #include "window/GameDialogs.h"
 
 #include <QContextMenuEvent>
@@ -34,7 +35,8 @@ QString Caption(const std::string& text)
 
 TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), sound_(sound), random_(random), dialogs_(dialogs),
-      mask_(std::make_unique<ColourKeyMask>(*this)), game_(*this, sound, random), pointer_(*this)
+      mask_(std::make_unique<ColourKeyMask>(*this)), game_(*this, sound, random), pointer_(*this),
+      computer_(std::make_unique<ComputerPlayer>())
 {
     setWindowTitle(QStringLiteral("FrmTalvor4"));
     setFixedSize(kWidth, kHeight);
@@ -147,6 +149,15 @@ void TFrmTalvor4::RefreshMask()
 
 void TFrmTalvor4::ImagePlateauClick()
 {
+    // The computer's pawn is not the player's to drop.
+    if (ComputerIsDue()) {
+        return;
+    }
+    DropAtPointer();
+}
+
+void TFrmTalvor4::DropAtPointer()
+{
     if (pointer_.Dragging) {
         return;
     }
@@ -240,6 +251,7 @@ void TFrmTalvor4::ShowMessage(const std::string& text)
 void TFrmTalvor4::BoardCleared()
 {
     ImagePlateau->repaint();
+    ComputerTurn();
 }
 
 void TFrmTalvor4::CountersChanged()

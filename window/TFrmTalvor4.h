@@ -11,6 +11,7 @@
 #include <memory>
 
 class CaptionLabel;
+class ComputerPlayer;
 class ColourKeyMask;
 class GameDialogs;
 class PictureControl;
@@ -55,6 +56,9 @@ public:
     void SortirClick();
     void Enregisterlapartie1Click();
     void Chargerunepartie1Click();
+    void AdversaireClick(QAction* sender);
+    void NiveauClick(QAction* sender);
+    void SuggererClick();
 
     // Applies a pending change of the see-through mask at once.
     void RefreshMask();
@@ -74,6 +78,15 @@ public:
 
     QTimer* Timer1;
     QMenu* PopupMenu1;
+    QAction* Adversaire1;
+    QAction* Deuxjoueurs1;
+    QAction* Ordinateurjaunes1;
+    QAction* Ordinateurrouges1;
+    QAction* Debutant1;
+    QAction* Moyen1;
+    QAction* Fort1;
+    QAction* Expert1;
+    QAction* Suggerer1;
     QAction* Modedejeu1;
     QAction* Aimanthaut1;
     QAction* Aimantgauche1;
@@ -112,6 +125,17 @@ private:
 
     void CreateControls();
     void CreateMenu();
+    void CreateOpponentMenu();
+    // The move of the pawn in hand at the last pointer position, whoever is due.
+    void DropAtPointer();
+    // After anything that may change whose turn it is: the search in progress
+    // is dropped and, once no box is open, the computer thinks if it is due.
+    void ComputerTurn();
+    void StartComputerIfDue();
+    bool ComputerIsDue() const;
+    void PreviewComputerMove(int line);
+    void PlayComputerMove(int line);
+    QPoint CellOfLine(int line) const;
     void FormCreate();
     // Creates the pawn in hand; the loader's message when its picture failed.
     QString CreatePion(int kind);
@@ -128,7 +152,12 @@ private:
     class BusyScope {
     public:
         explicit BusyScope(TFrmTalvor4& window) : window_(window) { ++window_.busy_; }
-        ~BusyScope() { --window_.busy_; }
+        ~BusyScope()
+        {
+            if (--window_.busy_ == 0) {
+                window_.ComputerTurn();
+            }
+        }
         BusyScope(const BusyScope&) = delete;
         BusyScope& operator=(const BusyScope&) = delete;
 
@@ -147,4 +176,6 @@ private:
     Game game_;
     PointerTracker pointer_;
     std::unique_ptr<TPion> CurrentPion_;
+    // Last: its search thread ends before anything else of the window goes.
+    std::unique_ptr<ComputerPlayer> computer_;
 };

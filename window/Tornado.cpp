@@ -30,8 +30,9 @@ void TFrmTalvor4::Timer1Timer()
         QCoreApplication::processEvents();
         boardClickDetached_ = false;
         // The marks follow the pictures only below, so this drop still travels
-        // along the magnet that was active before the tornado.
-        ImagePlateauClick();
+        // along the magnet that was active before the tornado. It drops the
+        // pawn in hand whoever is due, the computer included.
+        DropAtPointer();
     }
     SetMagnetMarks(MagnetOfPictures());
     ShowCountdownAt(game_.ActiveMagnet);

@@ -87,11 +87,13 @@ void MenuTornadoTest::menuItemsInOrder()
 {
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
+    // The opponent's submenu and its separator come first; the game's own
+    // items follow in their order.
     QStringList top;
     for (QAction* action : w.PopupMenu1->actions()) {
-        top << action->text();
+        top << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
-    QCOMPARE(top, (QStringList{"Mode de jeu", "Aimanter en haut", "Aimanter à gauche", "Aimanter en bas",
+    QCOMPARE(top, (QStringList{"Adversaire", "-", "Mode de jeu", "Aimanter en haut", "Aimanter à gauche", "Aimanter en bas",
                                "Aimanter à droite", "Recommencer", "Enregister la partie",
                                "Charger une partie", "Fermer"}));
     const QList<QAction*> modes = w.Modedejeu1->menu()->actions();
@@ -103,7 +105,7 @@ void MenuTornadoTest::menuItemsInOrder()
                                "Ajouter pion bi aléatoirement", "Tornade", "Signaler si 3 pions sont alignés",
                                "-"}));
     QString marks;
-    for (QAction* action : w.PopupMenu1->actions() + modes) {
+    for (QAction* action : w.PopupMenu1->actions().mid(2) + modes) {
         marks += action->isChecked() ? 'X' : '.';
     }
     QCOMPARE(marks, QStringLiteral("...X.....X.....")); // "Aimanter en bas", "pour gagner"
