@@ -1,0 +1,192 @@
+#include "engine/Opponent.h"
+
+#include "engine/Search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kTableBits = 22;  // 4 Mi entries of 16 bytes
+
+// The weaker levels search every move to a fixed depth and then pick among
+// them at random, the better moves the likelier (a softmax whose temperature is
+// in thousandths of a point), or now and then any move that does not lose at once.
+struct Style {
+    int depth;
+    double temperature;
+    int blunderPercent;
+};
+
+Style StyleOf(Level level)
+{
+    switch (level) {
+    case Level::Debutant:
+        return {2, 2500, 25};
+    case Level::Moyen:
+        return {4, 700, 5};
+    case Level::Fort:
+    case Level::Expert:
+        break;
+    }
+    return {8, 120, 0};
+}
+
+int LineNumber(const Geometry& g, int bit)
+{
+    return bit < 0 ? 0 : g.LineOfBit(bit) + 1;
+}
+
+int Points(int value)
+{
+    return static_cast<int>(std::lround(static_cast<double>(value) / Search::kPoint));
+}
+
+Choice ExpertChoice(Search& search, const Rules& rules, const Position& root, Clock::time_point start,
+                    std::chrono::milliseconds budget, const std::stop_token& stop)
+{
+    const Geometry& g = *rules.geometry;
+    Choice choice;
+    int bit = -1;
+    const int first = search.Negamax(root, -Search::kInfinity, Search::kInfinity, 1, &bit);
+    choice = {LineNumber(g, bit), Points(first), false};
+    if (first == DecidedValue(root.stones + 1) * Search::kPoint) {
+        choice.proven = true;  // a four at once: nothing is worth more
+        return choice;
+    }
+
+    // A quick deepening search first, so that a move is ready; then an exact
+    // solution; failing that, deeper searches with what is left of the budget.
+    int depth = 2;
+    const auto deepen = [&](Clock::time_point until) {
+        search.SetLimits(until, stop);
+        for (;; ++depth) {
+            const int value = search.Negamax(root, -Search::kInfinity, Search::kInfinity, depth, &bit);
+            if (search.stopped) {
+                return false;
+            }
+            choice = {LineNumber(g, bit), Points(value), search.Reaches(root, depth)};
+            if (choice.proven) {
+                return true;
+            }
+        }
+    };
+    if (deepen(start + budget / 4) || stop.stop_requested()) {
+        return choice;
+    }
+    if (!rules.biOption) {
+        search.SetLimits(start + budget * 3 / 4, stop);
+        int score = 0;
+        if (search.Solve(root, false, score, bit)) {
+            return {LineNumber(g, bit), score, true};
+        }
+        if (stop.stop_requested()) {
+            return choice;
+        }
+    }
+    deepen(start + budget);
+    return choice;
+}
+
+Choice StyledChoice(Search& search, const Rules& rules, const Position& root, Level level,
+                    std::uint64_t seed)
+{
+    const Geometry& g = *rules.geometry;
+    const Style style = StyleOf(level);
+    struct Scored {
+        Bits cell;
+        int value;
+    };
+    std::vector<Scored> scored;
+    bool proven = false;
+    for (Bits rest = Landings(g, root); rest != 0; rest &= rest - 1) {
+        scored.push_back({rest & -rest, 0});
+    }
+    for (int depth = 1; depth <= style.depth; ++depth) {
+        std::vector<Scored> next = scored;
+        for (Scored& move : next) {
+            move.value = search.MoveValue(root, move.cell, depth);
+        }
+        if (search.stopped) {
+            break;
+        }
+        scored = std::move(next);
+        proven = search.Reaches(root, depth);
+        if (proven) {
+            break;
+        }
+    }
+
+    std::mt19937_64 random(seed);
+    const auto pick = [&](const std::vector<double>& weights) {
+        std::discrete_distribution<std::size_t> draw(weights.begin(), weights.end());
+        return scored[draw(random)];
+    };
+    const int best = std::max_element(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {
+                         return a.value < b.value;
+                     })->value;
+    std::vector<double> weights;
+    if (std::uniform_int_distribution<int>(0, 99)(random) < style.blunderPercent) {
+        for (const Scored& move : scored) {
+            weights.push_back(move.value > -Search::kPoint / 2 || best <= -Search::kPoint / 2 ? 1 : 0);
+        }
+    } else {
+        for (const Scored& move : scored) {
+            weights.push_back(std::exp((move.value - best) / style.temperature));
+        }
+    }
+    const Scored chosen = pick(weights);
+    return {LineNumber(g, std::countr_zero(chosen.cell)), Points(chosen.value), proven};
+}
+
+}  // namespace
+
+struct Opponent::Impl {
+    std::unique_ptr<TranspositionTable> table;
+};
+
+Opponent::Opponent() : impl_(std::make_unique<Impl>()) {}
+
+Opponent::~Opponent() = default;
+
+std::chrono::milliseconds Opponent::Budget(Level level)
+{
+    switch (level) {
+    case Level::Debutant:
+        return std::chrono::milliseconds(60);
+    case Level::Moyen:
+        return std::chrono::milliseconds(150);
+    case Level::Fort:
+        return std::chrono::milliseconds(400);
+    case Level::Expert:
+        break;
+    }
+    return std::chrono::milliseconds(1000);
+}
+
+Choice Opponent::Choose(const Setup& setup, Level level, std::uint64_t seed, std::stop_token stop)
+{
+    const auto start = Clock::now();
+    if (!impl_->table) {
+        impl_->table = std::make_unique<TranspositionTable>(kTableBits);
+    }
+    const Rules rules{&Geometry::For(setup.magnet), setup.loseMode, setup.biOption};
+    const Position root = FromSetup(setup);
+    if (Landings(*rules.geometry, root) == 0) {
+        return {};
+    }
+    Search search(*impl_->table, rules, root);
+    search.SetLimits(start + Budget(level), stop);
+    if (level == Level::Expert) {
+        return ExpertChoice(search, rules, root, start, Budget(level), stop);
+    }
+    return StyledChoice(search, rules, root, level, seed);
+}
+
+}  // namespace engine

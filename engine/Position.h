@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/Opponent.h"
+#include "rules/Magnet.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace engine {
+
+using Bits = std::uint64_t;
+
+// The board seen along the magnet: `lines` lines of `depth` cells, depth 0
+// against the magnet. A pawn lands just above the topmost pawn of its line, so
+// cells left free below it (by a magnet that changed) are never filled. Each
+// line takes depth + 1 bits: the spare bit on top keeps the alignment shifts
+// from wrapping into the next line.
+struct Geometry {
+    Magnet magnet = Magnet::Bas;
+    int lines = 7;
+    int depth = 6;
+    int stride = 7;
+    Bits bottom = 0;  // depth 0 of every line
+    Bits cells = 0;   // every cell of the board
+
+    static const Geometry& For(Magnet magnet);
+
+    // Board cells are 0-based, row 0 at the top.
+    int BitOf(int col, int row) const;
+    void CellOf(int bit, int& col, int& row) const;
+    int LineOfBit(int bit) const { return bit / stride; }
+    Bits LineMask(int line) const;
+};
+
+inline constexpr int kRed = 1;
+inline constexpr int kYellow = 2;
+inline constexpr int kBi = 3;
+
+inline int Opposite(int colour)
+{
+    return colour == kRed ? kYellow : kRed;
+}
+
+// A game position in bitboards, with the pawn due and the counters.
+struct Position {
+    Bits red = 0;
+    Bits yellow = 0;
+    Bits bi = 0;
+    Bits reach = 0;  // per line, every cell from the magnet up to the topmost pawn
+    int redSupply = 21;
+    int yellowSupply = 21;
+    int kind = kRed;  // the pawn due: red, yellow or bi
+    int side = kRed;  // who drops it
+    int stones = 0;
+
+    Bits Occupied() const { return red | yellow | bi; }
+    Bits Colour(int colour) const { return colour == kRed ? red : yellow; }
+};
+
+// The cells where a pawn can land: one per line that is not full.
+inline Bits Landings(const Geometry& g, const Position& p)
+{
+    return (p.reach + g.bottom) & g.cells;
+}
+
+// Drops the pawn due on `cell` (a landing) and applies the turn rule: red pays
+// for red, yellow for yellow and bi; red follows yellow and bi.
+void Play(Position& p, Bits cell);
+
+// Cells that would complete four together with `own` pawns and the bi pawns on
+// the board (at most one bi pawn in a four). Cells of `own` and bi pawns are
+// left out; callers keep the ones that are free or still to come.
+Bits FourCells(const Geometry& g, Bits own, Bits bi);
+
+// Free cells completing a window of four whose other three are in `x`.
+Bits CompletingCells(const Geometry& g, Bits x);
+
+// Whether `own` with the bi pawns holds four aligned anywhere.
+bool HasFour(const Geometry& g, Bits own, Bits bi);
+
+// The colour whose four the rules announce (0 none): the last of the board's
+// 25 lines holding a four decides, and yellow wins a line holding both.
+int FourWinner(const Geometry& g, const Position& p);
+
+// What the rules announce after a move, given the position the move left.
+enum class Result { None, RedFour, YellowFour, Draw };
+Result ResultAfter(const Geometry& g, const Position& after);
+
+// Setup <-> position.
+Position FromSetup(const Setup& setup);
+void ToCells(const Geometry& g, const Position& p,
+             std::array<std::array<int, Setup::kRows>, Setup::kColumns>& cells);
+
+// floor((44 - ply) / 2): what a game decided by the ply-th pawn is worth.
+inline int DecidedValue(int ply)
+{
+    return (44 - ply) / 2;
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/Position.h"
+
+#include <chrono>
+#include <cstdint>
+#include <stop_token>
+#include <vector>
+
+namespace engine {
+
+// Results of earlier searches, by position key. Always-replace, one entry a slot.
+class TranspositionTable {
+public:
+    enum Bound : std::uint8_t { kNone, kUpper, kLower, kExact };
+    struct Entry {
+        std::uint64_t key = 0;
+        std::int16_t value = 0;
+        Bound bound = kNone;
+        std::uint8_t depth = 0;
+        std::int8_t move = -1;  // bit of the best move found
+    };
+
+    explicit TranspositionTable(int log2Entries);
+    const Entry* Find(std::uint64_t key) const;
+    void Store(const Entry& entry) { slots_[entry.key & mask_] = entry; }
+
+private:
+    std::vector<Entry> slots_;
+    std::uint64_t mask_;
+};
+
+// What stays the same during one game.
+struct Rules {
+    const Geometry* geometry = &Geometry::For(Magnet::Bas);
+    bool loseMode = false;
+    bool biOption = false;
+};
+
+// Negamax with alpha-beta over positions of one game. Scores are from the side
+// to move and in thousandths of a game point, so that expectations over the bi
+// pawn's chance stay close to exact; a horizon's estimate stays within half a point.
+class Search {
+public:
+    static constexpr int kPoint = 1000;
+    static constexpr int kExactDepth = 255;  // no horizon
+    static constexpr int kInfinity = 30000;
+
+    Search(TranspositionTable& table, const Rules& rules, const Position& root);
+
+    // Stops the search when the clock reaches `deadline` or a stop is requested.
+    void SetLimits(std::chrono::steady_clock::time_point deadline, std::stop_token stop);
+
+    // The value of `p` within (alpha, beta), fail-soft. `depth` counts the moves
+    // before the horizon, kExactDepth for none. At the root `bestBit` receives
+    // the bit of the best move (-1 when there is none).
+    int Negamax(const Position& p, int alpha, int beta, int depth, int* bestBit = nullptr);
+
+    // The value for the mover of dropping the pawn due on `cell`, full window.
+    int MoveValue(const Position& p, Bits cell, int depth);
+
+    // The exact value in game points by null-window narrowing (the sign only
+    // when `weak`), with a best move. False when stopped first.
+    bool Solve(const Position& p, bool weak, int& score, int& bestBit);
+
+    // Whether a search of `depth` reaches the end of every game from `p`.
+    bool Reaches(const Position& p, int depth) const;
+
+    std::uint64_t nodes = 0;
+    bool stopped = false;
+
+private:
+    std::uint64_t Key(const Position& p) const;
+    int Chance(const Position& p, int alpha, int beta, int depth);
+    int ChildValue(int me, const Position& child, int alpha, int beta, int depth);
+    int Evaluate(const Position& p) const;
+    void CheckLimits();
+
+    TranspositionTable& table_;
+    Rules rules_;
+    std::uint64_t salt_ = 0;
+    std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
+    std::stop_token stop_;
+};
+
+}  // namespace engine

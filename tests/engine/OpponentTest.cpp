@@ -1,0 +1,135 @@
+#include "engine/Opponent.h"
+#include "engine/Position.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <thread>
+
+namespace {
+
+using namespace engine;
+
+// Six rows of seven cells, top row first: '.' free, 1 red, 2 yellow, 3 bi.
+using Rows = std::array<const char*, Setup::kRows>;
+
+Setup SetupOf(const Rows& rows, Magnet magnet, int kindDue)
+{
+    Setup setup;
+    int red = 0;
+    int yellow = 0;
+    for (int row = 0; row < Setup::kRows; ++row) {
+        for (int col = 0; col < Setup::kColumns; ++col) {
+            const char c = rows[row][col];
+            setup.cells[col][row] = c == '.' ? 0 : c - '0';
+            red += c == '1';
+            yellow += c == '2' || c == '3';
+        }
+    }
+    setup.magnet = magnet;
+    setup.redSupply = 21 - red;
+    setup.yellowSupply = 21 - yellow;
+    setup.kindDue = setup.side = kindDue;
+    return setup;
+}
+
+bool HasLanding(const Setup& setup, int line)
+{
+    const Geometry& g = Geometry::For(setup.magnet);
+    return line >= 1 && line <= g.lines &&
+           (Landings(g, FromSetup(setup)) & g.LineMask(line - 1)) != 0;
+}
+
+struct TacticCase {
+    const char* name;
+    Rows rows;
+    Magnet magnet;
+    int kindDue;
+    bool loseMode;
+    int line;  // the only good move
+};
+
+const TacticCase kTactics[] = {
+    {"TakesTheWin", {".......", ".......", ".......", ".......", "2.2....", "2111..."}, Magnet::Bas, 1, false, 5},
+    {"BlocksTheFour", {".......", ".......", ".......", "1......", "12.....", "122...."}, Magnet::Bas, 2, false, 1},
+    {"WinsAlongARowUnderTheLeftMagnet",
+     {"111....", "22.....", "2......", ".......", ".......", "......."}, Magnet::Gauche, 1, false, 1},
+    {"BlocksUnderTheTopMagnet", {"..2....", "..1....", "..1....", "..1....", ".......", "......."}, Magnet::Haut, 2, false, 3},
+    {"AvoidsItsOwnFourInTheLoseMode",
+     {".......", ".......", ".......", "1......", "1......", "1.22..."}, Magnet::Bas, 1, true, 0},
+};
+
+class TacticTest : public testing::TestWithParam<TacticCase> {};
+
+TEST_P(TacticTest, EveryLevelAbovetheFirstSeesIt)
+{
+    const TacticCase& c = GetParam();
+    engine::Setup setup = SetupOf(c.rows, c.magnet, c.kindDue);
+    setup.loseMode = c.loseMode;
+    Opponent opponent;
+    for (const Level level : {Level::Moyen, Level::Fort, Level::Expert}) {
+        for (std::uint64_t seed = 1; seed <= (level == Level::Expert ? 1 : 3); ++seed) {
+            const Choice choice = opponent.Choose(setup, level, seed, {});
+            EXPECT_TRUE(HasLanding(setup, choice.line));
+            if (c.line != 0) {
+                EXPECT_EQ(choice.line, c.line) << "level " << static_cast<int>(level);
+            } else {
+                EXPECT_NE(choice.line, 1) << "level " << static_cast<int>(level);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, TacticTest, testing::ValuesIn(kTactics),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OpponentTest, ExpertProvesALatePositionAndTheSeedRepeatsAChoice)
+{
+    const engine::Setup setup = SetupOf({"..1.2..", "..2.1..", "..1.2..", "2121112", "1212221", "2112122"},
+                                Magnet::Bas, 1);
+    Opponent opponent;
+    const Choice expert = opponent.Choose(setup, Level::Expert, 0, {});
+    EXPECT_TRUE(expert.proven);
+    EXPECT_TRUE(HasLanding(setup, expert.line));
+    for (const Level level : {Level::Debutant, Level::Moyen, Level::Fort}) {
+        const Choice first = opponent.Choose(setup, level, 42, {});
+        const Choice again = opponent.Choose(setup, level, 42, {});
+        EXPECT_EQ(first.line, again.line);
+        EXPECT_EQ(first.score, again.score);
+        EXPECT_LE(first.score, expert.score) << "no level finds better than the exact value";
+    }
+}
+
+TEST(OpponentTest, NoLandingGivesNoMove)
+{
+    engine::Setup setup = SetupOf({"1212121", "2121212", "1212121", "1212121", "2121212", "1212121"},
+                          Magnet::Bas, 1);
+    setup.cells[3][5] = 0;  // a hole left by another magnet: never filled from the top
+    Opponent opponent;
+    EXPECT_EQ(opponent.Choose(setup, Level::Expert, 0, {}).line, 0);
+}
+
+TEST(OpponentTest, StopBeforeOrDuringStillGivesALegalMove)
+{
+    const engine::Setup empty = SetupOf({".......", ".......", ".......", ".......", ".......", "......."},
+                                Magnet::Bas, 1);
+    Opponent opponent;
+    std::stop_source before;
+    before.request_stop();
+    for (const Level level : {Level::Debutant, Level::Moyen, Level::Fort, Level::Expert}) {
+        EXPECT_TRUE(HasLanding(empty, opponent.Choose(empty, level, 1, before.get_token()).line));
+    }
+
+    std::stop_source during;
+    std::jthread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        during.request_stop();
+    });
+    const Choice choice = opponent.Choose(empty, Level::Expert, 1, during.get_token());
+    EXPECT_TRUE(during.stop_requested()) << "the search waited for the stop";
+    EXPECT_TRUE(HasLanding(empty, choice.line));
+    EXPECT_FALSE(choice.proven);
+}
+
+}  // namespace
