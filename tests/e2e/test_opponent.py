@@ -32,8 +32,8 @@ class Opponent(harness.GameTestCase):
         def steady():
             first = self.board_pawns()
             time.sleep(SETTLE)
-            return first if self.board_pawns() == first else None
-        return wait_for(steady, "the board to settle")
+            return (first,) if self.board_pawns() == first else None
+        return wait_for(steady, "the board to settle")[0]
 
     def lowest_free_row(self, board, col):
         return max((row for row in range(1, ROWS + 1) if (col, row) not in board), default=None)
