@@ -38,7 +38,9 @@ TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& 
       mask_(std::make_unique<ColourKeyMask>(*this)), game_(*this, sound, random), pointer_(*this),
       computer_(std::make_unique<ComputerPlayer>())
 {
-    setWindowTitle(QStringLiteral("FrmTalvor4"));
+    // The task bar and the window lists show the game's name; the form keeps its own.
+    setObjectName(QStringLiteral("FrmTalvor4"));
+    setWindowTitle(QStringLiteral("Talvor4"));
     setFixedSize(kWidth, kHeight);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor::fromRgb(KeyedWidget::kColourKey));

@@ -29,7 +29,7 @@ ROOT_COLOUR = (0x12, 0x34, 0x56)
 MAGENTA = (255, 0, 255)
 LIME = (0, 255, 0)
 
-MAIN_TITLE = "FrmTalvor4"
+MAIN_TITLE = "Talvor4"
 MAIN_SIZE = (764, 693)
 SPLASH_SIZE = (491, 625)
 BOX_CAPTION = "Talvor4"
@@ -579,8 +579,14 @@ class GameTestCase(unittest.TestCase):
 
     def wait_box(self):
         # The file dialogs' suggestion lists bear the same caption, but are one line high.
-        return wait_for(lambda: next((w for w in self.viewable(BOX_CAPTION) if w.height >= MIN_BOX_HEIGHT), None),
+        return wait_for(lambda: next(iter(self.boxes()), None),
                         "a message box captioned Talvor4")
+
+    def boxes(self):
+        """The message boxes on the screen: they bear the game's title, like the
+        main window, which is told apart by its size."""
+        return [w for w in self.viewable(BOX_CAPTION)
+                if w.height >= MIN_BOX_HEIGHT and (w.width, w.height) != MAIN_SIZE]
 
     def assert_box_text(self, box, expected):
         """Selects the box's message by a triple click on its first line and reads

@@ -53,7 +53,7 @@ class Opponent(harness.GameTestCase):
             board = self.settled_board()
 
     def box_or_reply(self, before, played):
-        boxes = [w for w in self.viewable(harness.BOX_CAPTION) if w.height >= harness.MIN_BOX_HEIGHT]
+        boxes = self.boxes()
         if boxes:
             return boxes[0]
         now = self.board_pawns()
