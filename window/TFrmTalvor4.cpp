@@ -35,7 +35,7 @@ QString Caption(const std::string& text)
 
 TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), sound_(sound), random_(random), dialogs_(dialogs),
-      mask_(std::make_unique<ColourKeyMask>(*this)), game_(*this, sound, random), pointer_(*this),
+      mask_(std::make_unique<ColourKeyMask>(*this)), game_(*this, sound_, random), pointer_(*this),
       computer_(std::make_unique<ComputerPlayer>())
 {
     // The task bar and the window lists show the game's name; the form keeps its own.

@@ -5,6 +5,7 @@
 #include "pawns/TPion.h"
 #include "rules/Game.h"
 #include "rules/GameHost.h"
+#include "rules/SoundPlayer.h"
 
 #include <QWidget>
 
@@ -101,6 +102,7 @@ public:
     QAction* Ajouterpionbi;
     QAction* Tornade1;
     QAction* Signal3pionsaligns;
+    QAction* Son1;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -168,7 +170,7 @@ private:
     bool boardClickDetached_ = false;
     LeftClick click_;
 
-    SoundPlayer& sound_;
+    SoundSwitch sound_;
     RandomSource& random_;
     GameDialogs& dialogs_;
     // Declared before the pawns' owners: the mask hears of their destruction.

@@ -71,6 +71,7 @@ private slots:
     void magnetItems();
     void warningOptionKeepsTheGame();
     void restartKeepsKindAndPawnInHand();
+    void soundItemSilencesEveryCue();
     void tornadoSwitchStartsAndStopsTheTimer();
     void countdownThenTornado();
     void tornadoWithoutLandingDropsNothing();
@@ -103,12 +104,12 @@ void MenuTornadoTest::menuItemsInOrder()
     }
     QCOMPARE(sub, (QStringList{"4 pions alignés pour gagner", "4 pions alignés pour perdre",
                                "Ajouter pion bi aléatoirement", "Tornade", "Signaler si 3 pions sont alignés",
-                               "-"}));
+                               "-", "Son"}));
     QString marks;
     for (QAction* action : w.PopupMenu1->actions().mid(2) + modes) {
         marks += action->isChecked() ? 'X' : '.';
     }
-    QCOMPARE(marks, QStringLiteral("...X.....X.....")); // "Aimanter en bas", "pour gagner"
+    QCOMPARE(marks, QStringLiteral("...X.....X.....X")); // "Aimanter en bas", "pour gagner", "Son"
 }
 
 void MenuTornadoTest::modeItems()
@@ -211,6 +212,23 @@ void MenuTornadoTest::warningOptionKeepsTheGame()
     QCOMPARE(f.sound.Count("munderattk.wav"), 1);
     w.Signal3pionsaligns->trigger();
     QVERIFY(!f.game().Signal3pionsaligns);
+}
+
+void MenuTornadoTest::soundItemSilencesEveryCue()
+{
+    WindowFixture f;
+    TFrmTalvor4& w = *f.window;
+    w.Son1->trigger();
+    QVERIFY(!w.Son1->isChecked());
+    f.DropInColumn(1);  // preview and drop
+    w.Tornade1->trigger();
+    Tick(w, 22);  // the tornado's own sound, and its forced drop
+    QCOMPARE(f.game().Board.Text(0, 4), "2");
+    QCOMPARE(f.sound.played, std::vector<std::string>{});
+
+    w.Son1->trigger();
+    f.DropInColumn(3);
+    QCOMPARE(f.sound.Count("coin08.wav"), 1);
 }
 
 void MenuTornadoTest::restartKeepsKindAndPawnInHand()
