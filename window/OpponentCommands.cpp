@@ -123,6 +123,11 @@ void TFrmTalvor4::PlayComputerMove(int line)
         });
         return;
     }
+    PlayLine(line);
+}
+
+void TFrmTalvor4::PlayLine(int line)
+{
     const QPoint cell = CellOfLine(line);
     pointer_.PreviewCell(cell.x(), cell.y());
     BusyScope busy(*this);

@@ -53,6 +53,7 @@ TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& 
 
     CreateControls();
     CreateMenu();
+    SetShortcuts();
     FormCreate();
 }
 
@@ -201,14 +202,6 @@ void TFrmTalvor4::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint position = event->position().toPoint();
     FormMouseMove(event->buttons(), event->modifiers(), position.x(), position.y());
-}
-
-void TFrmTalvor4::contextMenuEvent(QContextMenuEvent* event)
-{
-    // The window has no keyboard commands: the menu opens for a right click only.
-    if (event->reason() == QContextMenuEvent::Mouse) {
-        PopupMenu1->exec(event->globalPos());
-    }
 }
 
 void TFrmTalvor4::AnimateDrop(int col, int row)

@@ -109,6 +109,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // GameHost
@@ -128,6 +129,14 @@ private:
     void CreateControls();
     void CreateMenu();
     void CreateOpponentMenu();
+    void SetShortcuts();
+    // The 1-based column (row) of the pawn in hand shown beside the board; 0 when none.
+    int LineInHand() const;
+    void MoveLineInHand(int step);
+    void DropLineInHand();
+    void OpenMenuAtPawn();
+    // Drops the pawn in hand into the line, as a click over it would.
+    void PlayLine(int line);
     // The move of the pawn in hand at the last pointer position, whoever is due.
     void DropAtPointer();
     // After anything that may change whose turn it is: the search in progress

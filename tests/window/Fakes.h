@@ -56,6 +56,16 @@ public:
             whileAnnouncing();
         }
     }
-    QString SaveFileName() override { return saveName; }
-    QString OpenFileName() override { return openName; }
+    int saveAsked = 0;
+    int openAsked = 0;
+    QString SaveFileName() override
+    {
+        ++saveAsked;
+        return saveName;
+    }
+    QString OpenFileName() override
+    {
+        ++openAsked;
+        return openName;
+    }
 };
