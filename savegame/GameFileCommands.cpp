@@ -26,6 +26,7 @@ void TFrmTalvor4::Enregisterlapartie1Click()
 {
     BusyScope busy(*this);
     const QString path = dialogs_.SaveFileName();
+    TakeFocusBack();
     if (path.isEmpty()) {
         return;
     }
@@ -38,6 +39,7 @@ void TFrmTalvor4::Chargerunepartie1Click()
 {
     BusyScope busy(*this);
     const QString path = dialogs_.OpenFileName();
+    TakeFocusBack();
     if (path.isEmpty()) {
         return;
     }

@@ -143,6 +143,16 @@ void TFrmTalvor4::ShowError(const QString& message)
 {
     BusyScope busy(*this);
     ShowErrorBox(message);
+    TakeFocusBack();
+}
+
+void TFrmTalvor4::TakeFocusBack()
+{
+    // A closed box hands the keyboard back to no window of its own accord
+    // when the desktop has no window manager.
+    if (isVisible()) {
+        activateWindow();
+    }
 }
 
 void TFrmTalvor4::RefreshMask()
@@ -241,6 +251,7 @@ void TFrmTalvor4::ShowMessage(const std::string& text)
 {
     BusyScope busy(*this);
     dialogs_.Announce(Caption(text));
+    TakeFocusBack();
 }
 
 void TFrmTalvor4::BoardCleared()

@@ -151,6 +151,8 @@ private:
     // Creates the pawn in hand; the loader's message when its picture failed.
     QString CreatePion(int kind);
     void ShowError(const QString& message);
+    // After a box or a dialog: the keys go to the game again.
+    void TakeFocusBack();
     void LoadBoard(const SavedGame& saved);
     void SetMagnetMarks(Magnet magnet);
     void ShowMagnetPicture(Magnet magnet);
