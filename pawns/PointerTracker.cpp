@@ -31,18 +31,23 @@ void PointerTracker::ImagePlateauMouseMove(Qt::MouseButtons buttons, Qt::Keyboar
         return;
     }
     Dragging = false;
-    if (TPion* pawn = target_.CurrentPion()) {
-        Preview(*pawn, x, y);
-    }
+    int col = x;
+    int row = y;
+    PixelToCell(col, row);
+    PreviewCell(col, row);
     LastMouseX = x;
     LastMouseY = y;
 }
 
-void PointerTracker::Preview(TPion& pawn, int x, int y)
+void PointerTracker::PreviewCell(int col, int row)
 {
-    int col = x;
-    int row = y;
-    PixelToCell(col, row);
+    if (TPion* pawn = target_.CurrentPion()) {
+        Preview(*pawn, col, row);
+    }
+}
+
+void PointerTracker::Preview(TPion& pawn, int col, int row)
+{
     switch (target_.ActiveMagnet()) {
     case Magnet::Haut:
         row = kBelowBoard;

@@ -29,13 +29,16 @@ public:
     explicit PointerTracker(PointerTarget& target);
 
     void ImagePlateauMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+    // Shows the pawn in hand on the entry side of the 1-based cell, with the
+    // cue, as a pointer move over that cell would; the recorded position stays.
+    void PreviewCell(int col, int row);
 
     int LastMouseX = 0;
     int LastMouseY = 0;
     bool Dragging = false;
 
 private:
-    void Preview(TPion& pawn, int x, int y);
+    void Preview(TPion& pawn, int col, int row);
 
     PointerTarget& target_;
 };

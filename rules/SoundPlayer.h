@@ -13,3 +13,23 @@ public:
     // file that is missing or unplayable gives silence, never an error.
     virtual void PlayWave(std::string_view name, bool wait) = 0;
 };
+
+// Passes cues on to another player while on; off, every cue is silence and
+// nothing waits.
+class SoundSwitch final : public SoundPlayer {
+public:
+    explicit SoundSwitch(SoundPlayer& player) : player_(player) {}
+
+    void SetOn(bool on) { on_ = on; }
+    bool On() const { return on_; }
+    void PlayWave(std::string_view name, bool wait) override
+    {
+        if (on_) {
+            player_.PlayWave(name, wait);
+        }
+    }
+
+private:
+    SoundPlayer& player_;
+    bool on_ = true;
+};

@@ -10,6 +10,8 @@
 #include "window/TFrmTalvor4.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 
 #include <memory>
 
@@ -28,6 +30,17 @@ void ChooseDisplay()
     }
 }
 
+// Every size the asset generator drew, built into the executable.
+QIcon GameIcon()
+{
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/icons"));
+    while (sizes.hasNext()) {
+        icon.addFile(sizes.next() + QStringLiteral("/apps/talvor4.png"));
+    }
+    return icon;
+}
+
 }  // namespace
 
 int main(int, char* argv[])
@@ -38,6 +51,9 @@ int main(int, char* argv[])
     char* toolkitArgv[] = {argv[0], nullptr};
     QApplication app(toolkitArgc, toolkitArgv);
     QGuiApplication::setApplicationDisplayName(DefaultApplicationTitle());
+    // The desktop matches the running game with its menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.talvor4.Talvor4"));
+    QApplication::setWindowIcon(GameIcon());
 
     MessageBoxes messages;
     auto splash = std::make_unique<TSplashScreen>(messages);

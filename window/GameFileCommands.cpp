@@ -43,6 +43,7 @@ void TFrmTalvor4::Enregisterlapartie1Click()
 {
     BusyScope busy(*this);
     const QString path = dialogs_.SaveFileName();
+    TakeFocusBack();
     if (path.isEmpty()) {
         return;
     }
@@ -55,6 +56,7 @@ void TFrmTalvor4::Chargerunepartie1Click()
 {
     BusyScope busy(*this);
     const QString path = dialogs_.OpenFileName();
+    TakeFocusBack();
     if (path.isEmpty()) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "window/TFrmTalvor4.h"
 
 #include "window/CaptionLabel.h"
+#include "window/ComputerPlayer.h"
 
 #include <QMenu>
 #include <QTimer>
@@ -17,6 +18,9 @@ void TFrmTalvor4::CreateMenu()
         return action;
     };
 
+    CreateOpponentMenu();
+    PopupMenu1->addSeparator();
+
     QMenu* modes = new QMenu(QStringLiteral("Mode de jeu"), PopupMenu1);
     Modedejeu1 = PopupMenu1->addMenu(modes);
     Mode1 = item(modes, QStringLiteral("4 pions alignés pour gagner"), true, true);
@@ -25,6 +29,7 @@ void TFrmTalvor4::CreateMenu()
     Tornade1 = item(modes, QStringLiteral("Tornade"), true, false);
     Signal3pionsaligns = item(modes, QStringLiteral("Signaler si 3 pions sont alignés"), true, false);
     modes->addSeparator();
+    Son1 = item(modes, QStringLiteral("Son"), true, true);
 
     Aimanthaut1 = item(PopupMenu1, QStringLiteral("Aimanter en haut"), true, false);
     Aimantgauche1 = item(PopupMenu1, QStringLiteral("Aimanter à gauche"), true, false);
@@ -46,6 +51,7 @@ void TFrmTalvor4::CreateMenu()
     for (QAction* magnet : {Aimanthaut1, Aimantgauche1, Aimantbas1, Aimantdroit1}) {
         connect(magnet, &QAction::triggered, this, [this, magnet] { Aimanthaut1Click(magnet); });
     }
+    connect(Son1, &QAction::toggled, this, [this](bool checked) { sound_.SetOn(checked); });
     connect(Recommencer, &QAction::triggered, this, &TFrmTalvor4::RecommencerClick);
     connect(Enregisterlapartie1, &QAction::triggered, this, &TFrmTalvor4::Enregisterlapartie1Click);
     connect(Chargerunepartie1, &QAction::triggered, this, &TFrmTalvor4::Chargerunepartie1Click);
@@ -98,6 +104,7 @@ void TFrmTalvor4::RecommencerClick()
 
 void TFrmTalvor4::SortirClick()
 {
+    computer_->Cancel();
     close();
 }
 

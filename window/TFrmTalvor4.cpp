@@ -8,6 +8,7 @@
 #include "platform/PictureFile.h"
 #include "window/CaptionLabel.h"
 #include "window/ColourKeyMask.h"
+#include "window/ComputerPlayer.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -27,10 +28,12 @@ constexpr QColor kLime(0, 255, 0);
 TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs, GameMessages& messages,
                          DropClock& clock)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), sound_(sound), random_(random), dialogs_(dialogs),
-      messages_(messages), clock_(clock), mask_(std::make_unique<ColourKeyMask>(*this)), game_(*this, sound, random),
-      pointer_(*this)
+      messages_(messages), clock_(clock), mask_(std::make_unique<ColourKeyMask>(*this)),
+      game_(*this, sound_, random), pointer_(*this), computer_(std::make_unique<ComputerPlayer>())
 {
-    setWindowTitle(QStringLiteral("FrmTalvor4"));
+    // The task bar and the window lists show the game's name; the form keeps its own.
+    setObjectName(QStringLiteral("FrmTalvor4"));
+    setWindowTitle(QStringLiteral("Talvor4"));
     setFixedSize(kWidth, kHeight);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor::fromRgb(KeyedWidget::kColourKey));
@@ -43,6 +46,7 @@ TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& 
 
     CreateControls();
     CreateMenu();
+    SetShortcuts();
     FormCreate();
 }
 
@@ -198,6 +202,16 @@ void TFrmTalvor4::ShowError(const QString& message)
 {
     BusyScope busy(*this);
     messages_.ShowError(message);
+    TakeFocusBack();
+}
+
+void TFrmTalvor4::TakeFocusBack()
+{
+    // A closed box hands the keyboard back to no window of its own accord
+    // when the desktop has no window manager.
+    if (isVisible()) {
+        activateWindow();
+    }
 }
 
 void TFrmTalvor4::RefreshMask()
@@ -206,6 +220,15 @@ void TFrmTalvor4::RefreshMask()
 }
 
 void TFrmTalvor4::ImagePlateauClick()
+{
+    // The computer's pawn is not the player's to drop.
+    if (ComputerIsDue()) {
+        return;
+    }
+    DropAtPointer();
+}
+
+void TFrmTalvor4::DropAtPointer()
 {
     if (pointer_.Dragging) {
         return;
@@ -250,14 +273,6 @@ void TFrmTalvor4::mouseMoveEvent(QMouseEvent* event)
     FormMouseMove(event->buttons(), event->modifiers(), position.x(), position.y());
 }
 
-void TFrmTalvor4::contextMenuEvent(QContextMenuEvent* event)
-{
-    // The window has no keyboard commands: the menu opens for a right click only.
-    if (event->reason() == QContextMenuEvent::Mouse) {
-        PopupMenu1->exec(event->globalPos());
-    }
-}
-
 void TFrmTalvor4::AnimateDrop(int col, int row)
 {
     QRect previous = CurrentPion_->Image->geometry();
@@ -295,11 +310,13 @@ void TFrmTalvor4::ShowMessage(const std::string& text)
 {
     BusyScope busy(*this);
     messages_.Announce(QString::fromStdString(text));
+    TakeFocusBack();
 }
 
 void TFrmTalvor4::BoardCleared()
 {
     ImagePlateau->repaint();
+    ComputerTurn();
 }
 
 void TFrmTalvor4::CountersChanged()

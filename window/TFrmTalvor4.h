@@ -5,6 +5,7 @@
 #include "pawns/TPion.h"
 #include "rules/Game.h"
 #include "rules/GameHost.h"
+#include "rules/SoundPlayer.h"
 
 #include <QWidget>
 
@@ -12,6 +13,7 @@
 
 class CaptionLabel;
 class ColourKeyMask;
+class ComputerPlayer;
 class DropClock;
 class GameDialogs;
 class GameMessages;
@@ -66,6 +68,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // GameHost
@@ -92,6 +95,31 @@ private:
     void SortirClick();
     void Enregisterlapartie1Click();
     void Chargerunepartie1Click();
+    void AdversaireClick(QAction* sender);
+    void NiveauClick(QAction* sender);
+    void SuggererClick();
+
+    void CreateOpponentMenu();
+    void SetShortcuts();
+    // The 1-based column (row) of the pawn in hand shown beside the board; 0 when none.
+    int LineInHand() const;
+    void MoveLineInHand(int step);
+    void DropLineInHand();
+    void OpenMenuAtPawn();
+    // Drops the pawn in hand into the line, as a click over it would.
+    void PlayLine(int line);
+    // The move of the pawn in hand at the last pointer position, whoever is due.
+    void DropAtPointer();
+    // After anything that may change whose turn it is: the search in progress
+    // is dropped and, once no box is open, the computer thinks if it is due.
+    void ComputerTurn();
+    void StartComputerIfDue();
+    bool ComputerIsDue() const;
+    void PreviewComputerMove(int line);
+    void PlayComputerMove(int line);
+    QPoint CellOfLine(int line) const;
+    // After a box or a dialog: the keys go to the game again.
+    void TakeFocusBack();
 
     void CreateControls();
     void CreateMenu();
@@ -114,7 +142,12 @@ private:
     class BusyScope {
     public:
         explicit BusyScope(TFrmTalvor4& window) : window_(window) { ++window_.busy_; }
-        ~BusyScope() { --window_.busy_; }
+        ~BusyScope()
+        {
+            if (--window_.busy_ == 0) {
+                window_.ComputerTurn();
+            }
+        }
         BusyScope(const BusyScope&) = delete;
         BusyScope& operator=(const BusyScope&) = delete;
 
@@ -157,8 +190,18 @@ private:
     QAction* Ajouterpionbi;
     QAction* Tornade1;
     QAction* Signal3pionsaligns;
+    QAction* Son1;
+    QAction* Adversaire1;
+    QAction* Deuxjoueurs1;
+    QAction* Ordinateurjaunes1;
+    QAction* Ordinateurrouges1;
+    QAction* Debutant1;
+    QAction* Moyen1;
+    QAction* Fort1;
+    QAction* Expert1;
+    QAction* Suggerer1;
 
-    SoundPlayer& sound_;
+    SoundSwitch sound_;
     RandomSource& random_;
     GameDialogs& dialogs_;
     GameMessages& messages_;
@@ -168,4 +211,6 @@ private:
     Game game_;
     PointerTracker pointer_;
     std::unique_ptr<TPion> CurrentPion_;
+    // Last: its search thread ends before anything else of the window goes.
+    std::unique_ptr<ComputerPlayer> computer_;
 };

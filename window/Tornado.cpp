@@ -29,8 +29,9 @@ void TFrmTalvor4::Timer1Timer()
         boardClickDetached_ = false;
         // The marks follow the picture only below, so this drop still travels
         // along the magnet that was active before the tornado, unless a tick
-        // run by the pending events above has made the new one active.
-        ImagePlateauClick();
+        // run by the pending events above has made the new one active. It
+        // drops the pawn in hand whoever is due, the computer included.
+        DropAtPointer();
     }
     SetMagnetMarks(shownMagnet_);
     ShowCountdownAt(game_.State().ActiveMagnet);

@@ -32,7 +32,7 @@ ROOT_COLOUR = (0x12, 0x34, 0x56)
 MAGENTA = (255, 0, 255)
 LIME = (0, 255, 0)
 
-MAIN_TITLE = "FrmTalvor4"
+MAIN_TITLE = "Talvor4"
 MAIN_SIZE = (764, 693)
 SPLASH_SIZE = (491, 625)
 BOX_CAPTION = "Talvor4"
@@ -67,12 +67,13 @@ COUNTDOWN_RECTS = {
 PAWN_FILES = {"red": "Pion rouge.bmp", "yellow": "Pion jaune.bmp", "bi": "Pion bi.bmp"}
 
 # Menu positions, as counted by Down presses from a freshly opened menu.
-MENU_MODES = 1
-MENU_LEFT_MAGNET = 3
-MENU_RESTART = 6
-MENU_SAVE = 7
-MENU_LOAD = 8
-MENU_CLOSE = 9
+MENU_OPPONENT = 1
+MENU_MODES = 2
+MENU_LEFT_MAGNET = 4
+MENU_RESTART = 7
+MENU_SAVE = 8
+MENU_LOAD = 9
+MENU_CLOSE = 10
 MODES_TORNADO = 4  # in the submenu, whose first item is highlighted on opening
 
 # SDL's disk driver writes what the device plays: 44.1 kHz, 16-bit signed
@@ -534,8 +535,14 @@ class GameTestCase(unittest.TestCase):
 
     def wait_box(self):
         # The file dialogs' suggestion lists bear the same caption, but are one line high.
-        return wait_for(lambda: next((w for w in self.viewable(BOX_CAPTION) if w.height >= MIN_BOX_HEIGHT), None),
+        return wait_for(lambda: next(iter(self.boxes()), None),
                         "a message box captioned Talvor4")
+
+    def boxes(self):
+        """The message boxes on the screen: they bear the game's title, like the
+        main window, which is told apart by its size."""
+        return [w for w in self.viewable(BOX_CAPTION)
+                if w.height >= MIN_BOX_HEIGHT and (w.width, w.height) != MAIN_SIZE]
 
     def assert_box_text(self, box, expected):
         """Selects the box's message by a triple click on its first line and reads

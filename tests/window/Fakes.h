@@ -47,8 +47,18 @@ public:
     QString saveName;
     QString openName;
 
-    QString SaveFileName() override { return saveName; }
-    QString OpenFileName() override { return openName; }
+    int saveAsked = 0;
+    int openAsked = 0;
+    QString SaveFileName() override
+    {
+        ++saveAsked;
+        return saveName;
+    }
+    QString OpenFileName() override
+    {
+        ++openAsked;
+        return openName;
+    }
 };
 
 // Records errors, as their box would show them, and announcements; a callback

@@ -83,6 +83,7 @@ private slots:
     void magnetItems();
     void warningOptionKeepsTheGame();
     void restartKeepsKindAndPawnInHand();
+    void soundItemSilencesEveryCue();
     void tornadoSwitchStartsAndStopsTheTimer();
     void countdownThenTornado();
     void tornadoWithoutLandingDropsNothing();
@@ -101,11 +102,13 @@ void MenuTornadoTest::menuItemsInOrder()
     WindowFixture f;
     const QMenu* menu = f.window->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(menu != nullptr);
+    // The opponent's submenu and its separator come first; the game's own
+    // items follow in their order.
     QStringList top;
     for (QAction* action : menu->actions()) {
-        top << action->text();
+        top << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
-    QCOMPARE(top, (QStringList{"Mode de jeu", "Aimanter en haut", "Aimanter à gauche", "Aimanter en bas",
+    QCOMPARE(top, (QStringList{"Adversaire", "-", "Mode de jeu", "Aimanter en haut", "Aimanter à gauche", "Aimanter en bas",
                                "Aimanter à droite", "Recommencer", "Enregister la partie",
                                "Charger une partie", "Fermer"}));
     const QList<QAction*> modes = f.Item(QStringLiteral("Mode de jeu"))->menu()->actions();
@@ -115,12 +118,12 @@ void MenuTornadoTest::menuItemsInOrder()
     }
     QCOMPARE(sub, (QStringList{"4 pions alignés pour gagner", "4 pions alignés pour perdre",
                                "Ajouter pion bi aléatoirement", "Tornade", "Signaler si 3 pions sont alignés",
-                               "-"}));
+                               "-", "Son"}));
     QString marks;
-    for (QAction* action : menu->actions() + modes) {
+    for (QAction* action : menu->actions().mid(2) + modes) {
         marks += action->isChecked() ? 'X' : '.';
     }
-    QCOMPARE(marks, QStringLiteral("...X.....X.....")); // "Aimanter en bas", "pour gagner"
+    QCOMPARE(marks, QStringLiteral("...X.....X.....X")); // "Aimanter en bas", "pour gagner", "Son"
 }
 
 void MenuTornadoTest::modeItems()
@@ -222,6 +225,23 @@ void MenuTornadoTest::warningOptionKeepsTheGame()
     QCOMPARE(f.sound.Count("munderattk.wav"), 1);
     f.Item(kWarning)->trigger();
     QVERIFY(!f.state().Signal3pionsaligns);
+}
+
+void MenuTornadoTest::soundItemSilencesEveryCue()
+{
+    WindowFixture f;
+    TFrmTalvor4& w = *f.window;
+    f.Choose(QStringLiteral("Son"));
+    QVERIFY(!f.Item(QStringLiteral("Son"))->isChecked());
+    f.DropInColumn(1);  // preview and drop
+    f.Choose(QStringLiteral("Tornade"));
+    Tick(w, 22);  // the tornado's own sound, and its forced drop
+    QCOMPARE(f.state().Board.Text(0, 4), "2");
+    QCOMPARE(f.sound.played, std::vector<std::string>{});
+
+    f.Choose(QStringLiteral("Son"));
+    f.DropInColumn(3);
+    QCOMPARE(f.sound.Count("coin08.wav"), 1);
 }
 
 void MenuTornadoTest::restartKeepsKindAndPawnInHand()

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""The computer as an opponent through the real window: whole games against
+"Expert" as red and as yellow, and searches cancelled by a change of game or
+by closing the game while the computer thinks."""
+
+import time
+
+import harness
+from harness import COLUMNS, MENU_CLOSE, MENU_OPPONENT, MENU_RESTART, ROWS, wait_for
+
+# In the "Adversaire" submenu, whose first item ("Deux joueurs") is highlighted
+# on opening: Down presses to each item (separators are skipped).
+OPPONENT_TWO_PLAYERS = 0
+OPPONENT_PLAYS_YELLOW = 1
+OPPONENT_PLAYS_RED = 2
+LEVEL_EXPERT = 6
+# The computer waits at least 0.6 s and thinks at most 1 s at "Expert".
+LONGEST_REPLY = 5.0
+# Long enough for a search started before a cancel to have ended and been played.
+CANCEL_WATCH = 3.0
+SETTLE = 0.3
+
+
+class Opponent(harness.GameTestCase):
+
+    def choose(self, position, *keys):
+        """Opens "Adversaire" and picks the item that many Down presses away."""
+        self.menu(MENU_OPPONENT, "Right", *([position] if position else []), *keys)
+
+    def settled_board(self):
+        """The pawns once two screenshots a moment apart agree (no pawn travelling)."""
+        def steady():
+            first = self.board_pawns()
+            time.sleep(SETTLE)
+            return (first,) if self.board_pawns() == first else None
+        return wait_for(steady, "the board to settle")[0]
+
+    def lowest_free_row(self, board, col):
+        return max((row for row in range(1, ROWS + 1) if (col, row) not in board), default=None)
+
+    def play_out(self):
+        """Plays the first open column from the left until the game is
+        announced, the computer answering every move. Returns the box."""
+        board = self.settled_board()
+        while True:
+            col = next(c for c in range(1, COLUMNS + 1) if self.lowest_free_row(board, c))
+            row = self.lowest_free_row(board, col)
+            self.drop(col)
+            box = wait_for(lambda: self.box_or_reply(board, (col, row)), "the computer's reply or the outcome",
+                           timeout=LONGEST_REPLY)
+            if box is not True:
+                return box
+            board = self.settled_board()
+
+    def box_or_reply(self, before, played):
+        boxes = self.boxes()
+        if boxes:
+            return boxes[0]
+        now = self.board_pawns()
+        return True if played in now and len(now) >= len(before) + 2 else None
+
+    def test_expert_as_red_wins(self):
+        self.launch()
+        self.wait_main_window()
+        self.choose(LEVEL_EXPERT, "Return")
+        self.choose(OPPONENT_PLAYS_RED, "Return")
+        wait_for(lambda: len(self.board_pawns()) == 1, "the computer's first pawn", timeout=LONGEST_REPLY)
+        self.assertEqual(list(self.settled_board().values()), ["red"])
+        box = self.play_out()
+        self.assert_box_text(box, "Joueur 1 à gagné")
+        self.close_box(box)
+        # The next game opens with yellow, the player's turn: the computer waits.
+        time.sleep(CANCEL_WATCH)
+        self.assertEqual(self.board_pawns(), {})
+
+    def test_expert_as_yellow_wins(self):
+        self.launch()
+        self.wait_main_window()
+        self.choose(LEVEL_EXPERT, "Return")
+        self.choose(OPPONENT_PLAYS_YELLOW, "Return")
+        box = self.play_out()
+        self.assert_box_text(box, "Joueur 2 à gagné")
+        self.close_box(box)
+
+    def test_changes_cancel_the_search(self):
+        self.launch()
+        self.wait_main_window()
+        self.choose(LEVEL_EXPERT, "Return")
+        # Red is due: each choice below starts a new game while the computer
+        # thinks; only the last one's search may ever reach the board.
+        self.choose(OPPONENT_PLAYS_RED, "Return")
+        self.menu(MENU_RESTART, "Return")
+        self.choose(OPPONENT_TWO_PLAYERS, "Return")
+        time.sleep(CANCEL_WATCH)
+        self.assertEqual(self.board_pawns(), {})
+
+        self.choose(OPPONENT_PLAYS_RED, "Return")
+        self.menu(MENU_CLOSE, "Return")
+        wait_for(lambda: self.game.poll() is not None, "the game to end while the computer thinks", timeout=5)
+        self.assertEqual(self.game.returncode, 0)
+
+
+if __name__ == "__main__":
+    harness.main()

@@ -1,0 +1,141 @@
+#define QTEST_QPA_MOUSE_HANDLING
+#include "WindowFixture.h"
+#include "window/ComputerPlayer.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QtTest>
+
+namespace {
+
+// The menu item with this caption, wherever it is in the context menu.
+QAction* Item(TFrmTalvor4& window, const QString& caption)
+{
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == caption) {
+            return action;
+        }
+    }
+    qFatal("no menu item %s", qPrintable(caption));
+}
+
+int PawnsOnBoard(const GameState& game)
+{
+    int count = 0;
+    for (int col = 0; col < Plateau::kColumns; ++col) {
+        for (int row = 0; row < Plateau::kRows; ++row) {
+            count += game.Board.IsOccupied(col, row) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Longer than the slowest level's budget plus the pause before a move.
+constexpr int kMoveTimeout = 5000;  // milliseconds
+
+}  // namespace
+
+class OpponentTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuComesFirstAndKeepsTheOthersInOrder();
+    void computerAnswersTheMoveOfThePlayer();
+    void clicksWaitWhileTheComputerIsDue();
+    void changesCancelTheSearch_data();
+    void changesCancelTheSearch();
+    void suggestionShowsTheBlockWithoutPlaying();
+};
+
+void OpponentTest::menuComesFirstAndKeepsTheOthersInOrder()
+{
+    WindowFixture f;
+    const QMenu* menu = f.window->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(menu != nullptr);
+    const QList<QAction*> top = menu->actions();
+    QCOMPARE(top.at(0)->text(), QStringLiteral("Adversaire"));
+    QVERIFY(top.at(1)->isSeparator());
+    QCOMPARE(top.at(2)->text(), QStringLiteral("Mode de jeu"));
+    QCOMPARE(top.at(3)->text(), QStringLiteral("Aimanter en haut"));
+
+    QStringList items;
+    for (QAction* action : top.at(0)->menu()->actions()) {
+        items << (action->isSeparator()             ? QStringLiteral("-")
+                  : action->isChecked()             ? "[x] " + action->text()
+                                                    : action->text());
+    }
+    QCOMPARE(items, QStringList({"[x] Deux joueurs", "L'ordinateur joue les jaunes",
+                                 "L'ordinateur joue les rouges", "-", "Débutant", "[x] Moyen", "Fort",
+                                 "Expert", "-", "Suggérer un coup"}));
+}
+
+void OpponentTest::computerAnswersTheMoveOfThePlayer()
+{
+    WindowFixture f;
+    Item(*f.window, "Débutant")->trigger();
+    Item(*f.window, "L'ordinateur joue les jaunes")->trigger();
+    f.DropInColumn(4);
+    QCOMPARE(PawnsOnBoard(f.state()), 1);
+
+    QTRY_COMPARE_WITH_TIMEOUT(PawnsOnBoard(f.state()), 2, kMoveTimeout);
+    QCOMPARE(f.state().CurrentKind, PawnKind::Red);
+    QCOMPARE(f.state().LbCountJaune, 20);
+    // The computer's pawn showed where it went, then dropped with the usual cues.
+    const std::vector<std::string> lastCues(f.sound.played.end() - 2, f.sound.played.end());
+    QCOMPARE(lastCues, std::vector<std::string>({"bottle.wav", "coin08.wav"}));
+}
+
+void OpponentTest::clicksWaitWhileTheComputerIsDue()
+{
+    WindowFixture f;
+    Item(*f.window, "L'ordinateur joue les rouges")->trigger();
+    f.DropInColumn(1);
+    QCOMPARE(PawnsOnBoard(f.state()), 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(PawnsOnBoard(f.state()), 1, kMoveTimeout);
+    QCOMPARE(f.state().CurrentKind, PawnKind::Yellow);
+    f.DropInColumn(1);
+    QCOMPARE(PawnsOnBoard(f.state()), 2);
+}
+
+void OpponentTest::changesCancelTheSearch_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("two players") << "Deux joueurs";
+    QTest::newRow("computer plays yellow") << "L'ordinateur joue les jaunes";
+}
+
+void OpponentTest::changesCancelTheSearch()
+{
+    QFETCH(QString, change);
+    WindowFixture f;
+    Item(*f.window, "Expert")->trigger();
+    Item(*f.window, "L'ordinateur joue les rouges")->trigger();
+    QCoreApplication::processEvents();  // the computer starts thinking
+    Item(*f.window, change)->trigger();
+
+    // Red is due and nobody plays it now: whatever the cancelled search found
+    // must never come to the board.
+    QTest::qWait(ComputerPlayer::kMinimumPause * 3);
+    QCOMPARE(PawnsOnBoard(f.state()), 0);
+}
+
+void OpponentTest::suggestionShowsTheBlockWithoutPlaying()
+{
+    WindowFixture f;
+    for (int col : {1, 2, 1, 2, 1}) {
+        f.DropInColumn(col);
+    }
+    const std::size_t cues = f.sound.played.size();
+    Item(*f.window, "Suggérer un coup")->trigger();
+
+    QTRY_COMPARE_WITH_TIMEOUT(f.window->PawnInHand()->Col, 1, kMoveTimeout);
+    QCOMPARE(f.window->PawnInHand()->Row, 0);
+    QCOMPARE(PawnsOnBoard(f.state()), 5);
+    QCOMPARE(f.state().CurrentKind, PawnKind::Yellow);
+    QCOMPARE(f.sound.played.back(), "bottle.wav");
+    QVERIFY(f.sound.played.size() > cues);
+}
+
+QTEST_MAIN(OpponentTest)
+#include "OpponentTest.moc"

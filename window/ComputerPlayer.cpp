@@ -1,0 +1,109 @@
+#include "window/ComputerPlayer.h"
+
+#include "rules/GameState.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <random>
+
+ComputerPlayer::ComputerPlayer(QObject* parent) : QObject(parent) {}
+
+ComputerPlayer::~ComputerPlayer() = default;
+
+void ComputerPlayer::SetSeat(int colour)
+{
+    Cancel();
+    seat_ = colour;
+    // Two players need no table: its memory goes back with the computer.
+    if (seat_ == 0) {
+        opponent_.reset();
+    }
+}
+
+bool ComputerPlayer::IsDue(const engine::Setup& setup) const
+{
+    return seat_ != 0 && setup.side == seat_;
+}
+
+void ComputerPlayer::Think(const engine::Setup& setup)
+{
+    Start(setup, level_, Purpose::Move);
+}
+
+void ComputerPlayer::Suggest(const engine::Setup& setup)
+{
+    Start(setup, engine::Level::Expert, Purpose::Hint);
+}
+
+void ComputerPlayer::Cancel()
+{
+    ++generation_;
+    worker_ = {};
+    searching_ = false;
+}
+
+void ComputerPlayer::Start(const engine::Setup& setup, engine::Level level, Purpose purpose)
+{
+    Cancel();
+    sinceLastMove_.start();
+    if (!opponent_) {
+        opponent_ = std::make_unique<engine::Opponent>();
+    }
+    searching_ = true;
+    const unsigned generation = generation_;
+    const std::uint64_t seed = std::random_device{}();
+    worker_ = std::jthread([this, setup, level, purpose, generation, seed](std::stop_token stop) {
+        const engine::Choice choice = opponent_->Choose(setup, level, seed, stop);
+        QMetaObject::invokeMethod(
+            this, [this, generation, purpose, choice] { Deliver(generation, purpose, choice.line); },
+            Qt::QueuedConnection);
+    });
+}
+
+void ComputerPlayer::Deliver(unsigned generation, Purpose purpose, int line)
+{
+    if (generation != generation_) {
+        return;
+    }
+    searching_ = false;
+    worker_ = {};
+    if (line == 0) {
+        return;
+    }
+    if (purpose == Purpose::Hint) {
+        emit HintReady(line);
+        return;
+    }
+    const int elapsed = static_cast<int>(sinceLastMove_.elapsed());
+    const int previewDelay = std::max(0, kMinimumPause - kPreviewTime - elapsed);
+    QTimer::singleShot(previewDelay, this, [this, generation, line] {
+        if (generation == generation_) {
+            emit PreviewReady(line);
+        }
+    });
+    QTimer::singleShot(previewDelay + kPreviewTime, this, [this, generation, line] {
+        if (generation == generation_) {
+            emit MoveReady(line);
+        }
+    });
+}
+
+engine::Setup SetupOf(const GameState& state)
+{
+    engine::Setup setup;
+    for (int col = 0; col < Plateau::kColumns; ++col) {
+        for (int row = 0; row < Plateau::kRows; ++row) {
+            const std::string& text = state.Board.Text(col, row);
+            setup.cells[col][row] = state.Board.IsOccupied(col, row) ? text[0] - '0' : 0;
+        }
+    }
+    setup.magnet = state.ActiveMagnet;
+    setup.loseMode = !state.Mode1;
+    setup.biOption = state.Ajouterpionbi;
+    setup.redSupply = state.LbCountrouge;
+    setup.yellowSupply = state.LbCountJaune;
+    setup.kindDue = state.CurrentKind;
+    setup.side = state.SideDue;
+    return setup;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/Opponent.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+
+#include <memory>
+#include <thread>
+
+// The computer's seat at the table: which colour it plays, at which level, and
+// the search that runs on a worker thread while the window stays alive. Every
+// search belongs to one position: a new request or a cancel drops any result
+// still on its way, so a stale move is never played.
+class ComputerPlayer final : public QObject {
+    Q_OBJECT
+
+public:
+    // A player can follow the computer's moves: it waits at least this long
+    // after the move before it, then shows where it will drop for a moment.
+    static constexpr int kMinimumPause = 600;  // milliseconds
+    static constexpr int kPreviewTime = 150;   // milliseconds, inside the pause
+
+    explicit ComputerPlayer(QObject* parent = nullptr);
+    ~ComputerPlayer() override;
+
+    // The colour the computer plays: 0 for nobody (two players), 1 red, 2 yellow.
+    void SetSeat(int colour);
+    int Seat() const { return seat_; }
+    void SetLevel(engine::Level level) { level_ = level; }
+    engine::Level Level() const { return level_; }
+
+    // Whether the computer drops the pawn due in `setup`.
+    bool IsDue(const engine::Setup& setup) const;
+
+    // Starts the search of the computer's move in `setup`; MoveReady follows.
+    void Think(const engine::Setup& setup);
+    // Starts an "Expert" search for the player's move; HintReady follows.
+    void Suggest(const engine::Setup& setup);
+    // Stops any search at once and forgets its result. The search thread has
+    // ended when this returns.
+    void Cancel();
+    bool Searching() const { return searching_; }
+    // Changes at every search and cancel: a move kept for later is still
+    // good while this is unchanged.
+    unsigned Generation() const { return generation_; }
+
+signals:
+    // The line (1-based column or row) the computer drops its pawn in.
+    void PreviewReady(int line);
+    void MoveReady(int line);
+    void HintReady(int line);
+
+private:
+    enum class Purpose { Move, Hint };
+    void Start(const engine::Setup& setup, engine::Level level, Purpose purpose);
+    void Deliver(unsigned generation, Purpose purpose, int line);
+
+    int seat_ = 0;
+    engine::Level level_ = engine::Level::Moyen;
+    unsigned generation_ = 0;
+    bool searching_ = false;
+    QElapsedTimer sinceLastMove_;
+    std::unique_ptr<engine::Opponent> opponent_;
+    // Last: it is stopped and joined before anything it uses is destroyed.
+    std::jthread worker_;
+};
+
+// The game as the engine sees it.
+struct GameState;
+engine::Setup SetupOf(const GameState& state);
