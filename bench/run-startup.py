@@ -5,7 +5,7 @@ Usage: run-startup.py [GAME_FOLDER]   (the build folder holding talvor4 and its 
 
   * start-up: the game is copied with its images but without its audio folder, so no
     start-up sound holds it up; timed from exec to the map of the main window
-    ("FrmTalvor4", 764 x 693), median of 5 runs;
+    ("Talvor4", 764 x 693), median of 5 runs;
   * memory: VmRSS after 5 s idle;
   * idle: CPU time and wake-ups (context switches of every thread) over the next 10 s,
     with the tornado off and the pointer away from the window;
@@ -29,7 +29,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests"))
 from xserver import XServer  # noqa: E402  (the tests' shared X server)
 
-WINDOW_NAME = b"FrmTalvor4"
+WINDOW_NAME = b"Talvor4"
 WINDOW_SIZE = (764, 693)
 STARTUP_RUNS = 5
 SETTLE_SECONDS = 5.0

@@ -18,6 +18,7 @@ void TFrmTalvor4::CreateMenu()
         return action;
     };
 
+    CreateUndoItem();
     CreateOpponentMenu();
     PopupMenu1->addSeparator();
 

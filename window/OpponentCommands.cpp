@@ -131,5 +131,5 @@ void TFrmTalvor4::PlayLine(int line)
     const QPoint cell = CellOfLine(line);
     pointer_.PreviewCell(cell.x(), cell.y());
     BusyScope busy(*this);
-    game_.PlayMove(cell.x(), cell.y());
+    PlayRecorded(cell.x(), cell.y());
 }

@@ -237,7 +237,7 @@ void TFrmTalvor4::DropAtPointer()
     int col = pointer_.LastMouseX;
     int row = pointer_.LastMouseY;
     PixelToCell(col, row);
-    game_.PlayMove(col, row);
+    PlayRecorded(col, row);
 }
 
 void TFrmTalvor4::FormMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y)
@@ -315,6 +315,9 @@ void TFrmTalvor4::ShowMessage(const std::string& text)
 
 void TFrmTalvor4::BoardCleared()
 {
+    ++gamesStarted_;
+    history_.clear();
+    Annulerlecoup1->setEnabled(false);
     ImagePlateau->repaint();
     ComputerTurn();
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class CaptionLabel;
 class ColourKeyMask;
@@ -98,8 +99,13 @@ private:
     void AdversaireClick(QAction* sender);
     void NiveauClick(QAction* sender);
     void SuggererClick();
+    void AnnulerlecoupClick();
 
     void CreateOpponentMenu();
+    void CreateUndoItem();
+    // Plays the pawn in hand at the 1-based cell and keeps the game as it was
+    // before, for "Annuler le coup".
+    void PlayRecorded(int col, int row);
     void SetShortcuts();
     // The 1-based column (row) of the pawn in hand shown beside the board; 0 when none.
     int LineInHand() const;
@@ -160,6 +166,10 @@ private:
     // The magnet whose picture shows. The tornado shows its new magnet before
     // its forced drop and makes it the active one only after.
     Magnet shownMagnet_ = Magnet::Bas;
+    // The games before each move of this game, the latest last; counted
+    // games tell a move that ended its game.
+    std::vector<GameState> history_;
+    int gamesStarted_ = 0;
 
     // Controls in drawing order, owned by the window.
     PictureControl* ImagePlateau;
@@ -191,6 +201,7 @@ private:
     QAction* Tornade1;
     QAction* Signal3pionsaligns;
     QAction* Son1;
+    QAction* Annulerlecoup1;
     QAction* Adversaire1;
     QAction* Deuxjoueurs1;
     QAction* Ordinateurjaunes1;

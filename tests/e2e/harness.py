@@ -67,13 +67,14 @@ COUNTDOWN_RECTS = {
 PAWN_FILES = {"red": "Pion rouge.bmp", "yellow": "Pion jaune.bmp", "bi": "Pion bi.bmp"}
 
 # Menu positions, as counted by Down presses from a freshly opened menu.
-MENU_OPPONENT = 1
-MENU_MODES = 2
-MENU_LEFT_MAGNET = 4
-MENU_RESTART = 7
-MENU_SAVE = 8
-MENU_LOAD = 9
-MENU_CLOSE = 10
+MENU_UNDO = 1
+MENU_OPPONENT = 2
+MENU_MODES = 3
+MENU_LEFT_MAGNET = 5
+MENU_RESTART = 8
+MENU_SAVE = 9
+MENU_LOAD = 10
+MENU_CLOSE = 11
 MODES_TORNADO = 4  # in the submenu, whose first item is highlighted on opening
 
 # SDL's disk driver writes what the device plays: 44.1 kHz, 16-bit signed

@@ -7,7 +7,7 @@
 set -euo pipefail
 
 readonly game_command="$1"
-readonly main_window_name="FrmTalvor4"
+readonly main_window_name="Talvor4"  # boxes bear the same title: the size tells them apart
 readonly main_window_size="764x693"
 readonly start_timeout_steps=300   # 0.1 s each; the start-up sound alone lasts about 1 s
 
@@ -61,10 +61,10 @@ game_pid=$!
 
 for _ in $(seq "$start_timeout_steps"); do
   kill -0 "$game_pid" 2>/dev/null || fail "the game ended during start-up"
-  visible_windows | grep -q "^$main_window_name " && break
+  visible_windows | grep -qx "$main_window_name $main_window_size" && break
   sleep 0.1
 done
-visible_windows | grep -q "^$main_window_name " \
+visible_windows | grep -qx "$main_window_name $main_window_size" \
   || fail "no $main_window_name window after $((start_timeout_steps / 10)) s (an error box holds start-up?)"
 
 # An error raised after the window is shown would open its box within moments.

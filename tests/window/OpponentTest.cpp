@@ -53,13 +53,13 @@ void OpponentTest::menuComesFirstAndKeepsTheOthersInOrder()
     const QMenu* menu = f.window->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(menu != nullptr);
     const QList<QAction*> top = menu->actions();
-    QCOMPARE(top.at(0)->text(), QStringLiteral("Adversaire"));
-    QVERIFY(top.at(1)->isSeparator());
-    QCOMPARE(top.at(2)->text(), QStringLiteral("Mode de jeu"));
-    QCOMPARE(top.at(3)->text(), QStringLiteral("Aimanter en haut"));
+    QCOMPARE(top.at(0)->text(), QStringLiteral("Annuler le coup"));
+    QCOMPARE(top.at(1)->text(), QStringLiteral("Adversaire"));
+    QVERIFY(top.at(2)->isSeparator());
+    QCOMPARE(top.at(3)->text(), QStringLiteral("Mode de jeu"));
 
     QStringList items;
-    for (QAction* action : top.at(0)->menu()->actions()) {
+    for (QAction* action : top.at(1)->menu()->actions()) {
         items << (action->isSeparator()             ? QStringLiteral("-")
                   : action->isChecked()             ? "[x] " + action->text()
                                                     : action->text());
