@@ -10,7 +10,9 @@ Usage: run-startup.py [GAME_FOLDER]   (the build folder holding talvor4 and its 
   * idle: CPU time and wake-ups (context switches of every thread) over the next 10 s,
     with the tornado off and the pointer away from the window;
   * the same idle figures once more for the full layout with its sounds, SDL playing into
-    its "dummy" driver as a machine with a sound card would: its audio thread shows there.
+    its "dummy" driver as a machine with a sound card would: once after the start-up sound,
+    once after a sweep of the pointer across the columns ("bottle.wav" at each column),
+    each time once the player's quiet period (3 s) is over and its device closed.
 """
 
 import ctypes
@@ -33,6 +35,7 @@ WINDOW_NAME = b"Talvor4"
 WINDOW_SIZE = (764, 693)
 STARTUP_RUNS = 5
 SETTLE_SECONDS = 5.0
+SWEEP_STEP_SECONDS = 0.05
 IDLE_SECONDS = 10.0
 MAP_TIMEOUT_SECONDS = 60.0
 SCREEN = "1280x1024x24"
@@ -114,6 +117,17 @@ class Display:
         self.xlib.XCloseDisplay(self.connection)
         self.server.stop()
 
+    def sweep_columns(self):
+        """Moves the pointer over the seven columns of the board, then back to the corner."""
+        board_left, pitch, y = 134, 70, 234  # window pixels: the board's corner, its grid
+        for column in range(1, 8):
+            x = board_left + pitch * column - pitch // 2
+            self.xlib.XWarpPointer(self.connection, 0, self.main_window, 0, 0, 0, 0, x, y)
+            self.xlib.XFlush(self.connection)
+            time.sleep(SWEEP_STEP_SECONDS)
+        self.xlib.XWarpPointer(self.connection, 0, self.root, 0, 0, 0, 0, 0, 0)
+        self.xlib.XFlush(self.connection)
+
     def drain(self):
         event = XEvent()
         while self.xlib.XPending(self.connection):
@@ -141,6 +155,7 @@ class Display:
             while self.xlib.XPending(self.connection):
                 self.xlib.XNextEvent(self.connection, ctypes.byref(event))
                 if event.type == MAP_NOTIFY and self.is_main_window(event.xmap.window):
+                    self.main_window = event.xmap.window
                     return time.monotonic()
             if game.poll() is not None:
                 sys.exit(f"run-startup: the game ended (status {game.returncode}) before showing its window")
@@ -203,6 +218,10 @@ def thread_snapshot(pid):
 def measure_idle(game, started, display, label):
     mapped = display.wait_for_main_window(game)
     time.sleep(SETTLE_SECONDS)
+    measure_idle_now(game, label, f"  start-up (this run)   {(mapped - started) * 1000:8.1f} ms")
+
+
+def measure_idle_now(game, label, first_line=None):
     status = read_status(f"/proc/{game.pid}/status")
     rss_kib, peak_kib = int(status["VmRSS"][0]), int(status["VmHWM"][0])
     ticks_before = cpu_ticks(f"/proc/{game.pid}/stat")
@@ -212,7 +231,8 @@ def measure_idle(game, started, display, label):
     after = thread_snapshot(game.pid)
 
     print(f"{label}")
-    print(f"  start-up (this run)   {(mapped - started) * 1000:8.1f} ms")
+    if first_line:
+        print(first_line)
     print(f"  resident memory       {rss_kib / 1024:8.1f} MiB after {SETTLE_SECONDS:.0f} s idle"
           f" (peak {peak_kib / 1024:.1f} MiB)")
     cpu_ms = (ticks_after - ticks_before) * 1000 / CLOCK_TICKS
@@ -280,6 +300,11 @@ def main():
             try:
                 measure_idle(game, started, display,
                              "Idle with the sounds, SDL on its dummy driver (start-up includes the start-up sound)")
+                display.sweep_columns()
+                time.sleep(SETTLE_SECONDS)
+                print()
+                measure_idle_now(game, f"Idle after a sweep across the columns (\"bottle.wav\" at each),"
+                                       f" {SETTLE_SECONDS:.0f} s later")
             finally:
                 stop_game(game)
     finally:

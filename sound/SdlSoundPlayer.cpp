@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <new>
 #include <optional>
@@ -89,8 +90,8 @@ struct SdlSoundPlayer::Device {
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
-    // Starts the audio subsystem and opens the default output, playing (silence
-    // while nothing is queued); null when either fails.
+    // Starts the audio subsystem and opens the default output, paused until the
+    // first cue; null when either fails.
     static std::unique_ptr<Device> Open();
 
     // Replaces whatever is still queued by the wave; false if it cannot be converted.
@@ -100,6 +101,9 @@ struct SdlSoundPlayer::Device {
     std::optional<std::vector<Uint8>> Convert(const Wave& wave) const;
 
     void WaitUntilPlayed() const;
+
+    // How long what is queued still plays, the device's own buffer included.
+    std::chrono::milliseconds Remaining() const;
 
     // How long `bytes` of samples in the device format take to play.
     Uint32 Milliseconds(Uint32 bytes) const;
@@ -128,7 +132,6 @@ std::unique_ptr<SdlSoundPlayer::Device> SdlSoundPlayer::Device::Open()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    SDL_PauseAudioDevice(id, 0);
     return std::make_unique<Device>(id, obtained);
 }
 
@@ -163,7 +166,11 @@ bool SdlSoundPlayer::Device::Play(const Wave& wave) const
         if (!samples)
             return false;
         SDL_ClearQueuedAudio(id);
-        return SDL_QueueAudio(id, samples->data(), static_cast<Uint32>(samples->size())) == 0;
+        if (SDL_QueueAudio(id, samples->data(), static_cast<Uint32>(samples->size())) != 0)
+            return false;
+        // A device just opened starts paused, so its first buffer is already the cue.
+        SDL_PauseAudioDevice(id, 0);
+        return true;
     } catch (const std::bad_alloc&) {
         // A sound that does not fit in memory is silence, not the end of the game.
         return false;
@@ -179,6 +186,12 @@ void SdlSoundPlayer::Device::WaitUntilPlayed() const
     SDL_Delay(Milliseconds(spec.size));
 }
 
+std::chrono::milliseconds SdlSoundPlayer::Device::Remaining() const
+{
+    const Uint32 queued = SDL_GetQueuedAudioSize(id);
+    return std::chrono::milliseconds(Milliseconds(queued) + (queued > 0 ? Milliseconds(spec.size) : 0));
+}
+
 Uint32 SdlSoundPlayer::Device::Milliseconds(Uint32 bytes) const
 {
     const Uint64 bytesPerSecond =
@@ -186,17 +199,62 @@ Uint32 SdlSoundPlayer::Device::Milliseconds(Uint32 bytes) const
     return static_cast<Uint32>(bytes * kMillisecondsPerSecond / bytesPerSecond);
 }
 
-SdlSoundPlayer::SdlSoundPlayer(std::filesystem::path audioFolder) : audioFolder_(std::move(audioFolder)) {}
+SdlSoundPlayer::SdlSoundPlayer(std::filesystem::path audioFolder)
+    : SdlSoundPlayer(std::move(audioFolder), IdleClose{})
+{
+}
+
+SdlSoundPlayer::SdlSoundPlayer(std::filesystem::path audioFolder, IdleClose idleClose)
+    : audioFolder_(std::move(audioFolder)), idleClose_(std::move(idleClose))
+{
+}
 
 SdlSoundPlayer::~SdlSoundPlayer() = default;
 
 SdlSoundPlayer::Device* SdlSoundPlayer::OpenDevice()
 {
-    if (!openTried_) {
-        openTried_ = true;
+    if (!device_ && !openFailed_) {
         device_ = Device::Open();
+        openFailed_ = !device_;
     }
     return device_.get();
+}
+
+void SdlSoundPlayer::NoteCuePlaying()
+{
+    if (!idleClose_.schedule)
+        return;
+    const std::chrono::milliseconds remaining = device_->Remaining();
+    silentFrom_ = std::max(silentFrom_, idleClose_.now() + remaining);
+    if (!closeScheduled_)
+        ScheduleClose(remaining + idleClose_.quietPeriod);
+}
+
+void SdlSoundPlayer::ScheduleClose(std::chrono::milliseconds delay)
+{
+    closeScheduled_ = true;
+    idleClose_.schedule(delay, [player = std::weak_ptr<SdlSoundPlayer*>(self_)] {
+        if (const std::shared_ptr<SdlSoundPlayer*> alive = player.lock())
+            (*alive)->CloseIfQuiet();
+    });
+}
+
+void SdlSoundPlayer::CloseIfQuiet()
+{
+    closeScheduled_ = false;
+    if (!device_)
+        return;
+    // The queue is the truth: a cue still playing keeps the device, whatever the clock says.
+    const Clock::time_point now = idleClose_.now();
+    if (const std::chrono::milliseconds remaining = device_->Remaining(); remaining.count() > 0)
+        silentFrom_ = std::max(silentFrom_, now + remaining);
+    const Clock::time_point closeAt = silentFrom_ + idleClose_.quietPeriod;
+    if (now < closeAt) {
+        // Rounded up, so the next look does not come a hair too early.
+        ScheduleClose(std::chrono::ceil<std::chrono::milliseconds>(closeAt - now));
+        return;
+    }
+    device_.reset();
 }
 
 void SdlSoundPlayer::PlayWave(std::string_view name, bool wait)
@@ -205,14 +263,17 @@ void SdlSoundPlayer::PlayWave(std::string_view name, bool wait)
     // would not open all give the same answer: silence, and the game goes on.
     const std::filesystem::path path = audioFolder_ / name;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) || (openTried_ && !device_))
+    if (!std::filesystem::is_regular_file(path, error) || openFailed_)
         return;
     const std::optional<Wave> wave = LoadWave(path);
     if (!wave)
         return;
     const Device* device = OpenDevice();
-    if (!device || !device->Play(*wave))
+    if (!device)
         return;
-    if (wait)
+    const bool playing = device->Play(*wave);
+    // Even a cue that failed may have opened the device: it is closed all the same.
+    NoteCuePlaying();
+    if (playing && wait)
         device->WaitUntilPlayed();
 }

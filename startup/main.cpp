@@ -12,8 +12,12 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QTimer>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -59,7 +63,12 @@ int main(int, char* argv[])
     auto splash = std::make_unique<TSplashScreen>(messages);
     splash->PaintNow();
 
-    SdlSoundPlayer sound(ExecutableFolder() / "audio");
+    // The sound device is closed on the event loop once the game has been quiet a while.
+    SdlSoundPlayer::IdleClose idleClose;
+    idleClose.schedule = [&app](std::chrono::milliseconds delay, std::function<void()> call) {
+        QTimer::singleShot(delay, &app, std::move(call));
+    };
+    SdlSoundPlayer sound(ExecutableFolder() / "audio", std::move(idleClose));
     sound.PlayWave("m04cat1A.wav", true);
 
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));

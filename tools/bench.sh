@@ -127,5 +127,7 @@ budget("drop of six rows, median overrun of 300 ms",
 budget("  worst overrun", figure("window", "DropSixRows", "overrun_max_ms"), 10, "ms")
 sound = [figure("sound", f"PlayWaveWithoutWaiting/{args}") for args in ("22050/1", "44100/2")]
 budget("starting a cue (worst of the two formats)", max(sound) if None not in sound else None, 2000, "us")
+budget("cue on a closed device, to its first samples, p95",
+       figure("sound", "ReopenAndStartCue", "p95_ms"), 20, "ms")
 print(f"\nRaw results: {results}")
 EOF

@@ -89,6 +89,60 @@ bool WaitForOutputSize(const fs::path& path, std::uintmax_t bytes)
     return true;
 }
 
+// Stands in for the event loop's timers and the clock: time passes when the test says so.
+class FakeTimers {
+public:
+    SdlSoundPlayer::IdleClose Hooks()
+    {
+        SdlSoundPlayer::IdleClose hooks;
+        hooks.schedule = [this](std::chrono::milliseconds delay, std::function<void()> call) {
+            pending_.push_back({now_ + delay, std::move(call)});
+        };
+        hooks.now = [this] { return now_; };
+        hooks.quietPeriod = kQuietPeriod;
+        return hooks;
+    }
+
+    // Moves the clock on and makes the calls that have come due, including those they schedule.
+    void Advance(std::chrono::milliseconds by)
+    {
+        now_ += by;
+        for (bool called = true; called;) {
+            called = false;
+            for (std::size_t i = 0; i < pending_.size(); ++i) {
+                if (pending_[i].due <= now_) {
+                    const std::function<void()> call = std::move(pending_[i].call);
+                    pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
+                    call();
+                    called = true;
+                    break;
+                }
+            }
+        }
+    }
+
+    std::size_t Pending() const { return pending_.size(); }
+
+    static constexpr std::chrono::milliseconds kQuietPeriod = 3s;
+
+private:
+    struct Call {
+        SdlSoundPlayer::Clock::time_point due;
+        std::function<void()> call;
+    };
+    SdlSoundPlayer::Clock::time_point now_{};
+    std::vector<Call> pending_;
+};
+
+// Whether the disk driver still writes: an open device plays silence between cues.
+bool OutputGrows(const fs::path& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    std::this_thread::sleep_for(150ms);
+    return fs::file_size(path, error) > size;
+}
+
 class SdlSoundPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -240,6 +294,66 @@ TEST_F(SdlSoundPlayerTest, UnplayableCueLeavesTheSoundPlayingAlone)
     EXPECT_NEAR(span.Seconds(), tone.seconds, 0.01);
 }
 
+TEST_F(SdlSoundPlayerTest, DeviceClosesAfterAQuietPeriodAndOpensAgainOnTheNextCue)
+{
+    const Tone first{.frequency = 440.0, .seconds = 0.2};
+    const Tone second{.frequency = 880.0, .seconds = 0.2};
+    WriteToneWav(audio_ / "coin08.wav", first);
+    WriteToneWav(audio_ / "boing5.wav", second);
+    FakeTimers timers;
+    {
+        SdlSoundPlayer player(audio_, timers.Hooks());
+        player.PlayWave("coin08.wav", true);
+        const Span played = NonSilentSpan(ReadOutput(output_).left);
+        EXPECT_NEAR(played.Seconds(), first.seconds, 0.01);
+        EXPECT_NEAR(Frequency(ReadOutput(output_).left, played), first.frequency, 0.02 * first.frequency);
+
+        timers.Advance(FakeTimers::kQuietPeriod - 100ms);
+        EXPECT_TRUE(OutputGrows(output_)) << "closed before the quiet period was over";
+        // The quiet period counts from the cue's end, a device buffer past its last queued sample.
+        timers.Advance(500ms);
+        EXPECT_FALSE(OutputGrows(output_)) << "still open after the quiet period";
+        EXPECT_EQ(timers.Pending(), 0u);
+
+        // A burst of cues opens the device once and leaves a single close on its way.
+        for (int i = 0; i < 5; ++i)
+            player.PlayWave("boing5.wav", false);
+        player.PlayWave("boing5.wav", true);
+        EXPECT_EQ(timers.Pending(), 1u);
+    }
+    // The reopened device wrote its file anew: the first tone is gone from it.
+    const Output output = ReadOutput(output_);
+    const Span span = NonSilentSpan(output.left);
+    // Plus at most one device buffer (23 ms) of a burst cue cut off by the next.
+    EXPECT_GE(span.Seconds(), second.seconds - 0.01);
+    EXPECT_LE(span.Seconds(), second.seconds + 0.03);
+    EXPECT_NEAR(Frequency(output.left, span), second.frequency, 0.02 * second.frequency);
+
+    // A close that comes after the player has gone finds nothing to do.
+    timers.Advance(FakeTimers::kQuietPeriod);
+}
+
+TEST_F(SdlSoundPlayerTest, CloseWaitsForTheCueStillPlaying)
+{
+    const Tone tone{.frequency = 440.0, .seconds = 0.5};
+    WriteToneWav(audio_ / "Applaus.wav", tone);
+    FakeTimers timers;
+    {
+        SdlSoundPlayer player(audio_, timers.Hooks());
+        player.PlayWave("Applaus.wav", false);
+        // The clock says the quiet period is long over, but the queue still holds the cue.
+        timers.Advance(10 * FakeTimers::kQuietPeriod);
+        ASSERT_TRUE(WaitForOutputSize(output_, (tone.seconds + 0.2) * kOutputBytesPerSecond));
+        // The quiet period counts from the cue's end, as seen when the close looked.
+        timers.Advance(FakeTimers::kQuietPeriod - 1s);
+        EXPECT_TRUE(OutputGrows(output_)) << "closed before the quiet period after the cue";
+        timers.Advance(2s);
+        EXPECT_FALSE(OutputGrows(output_)) << "still open after the quiet period";
+    }
+    const Span span = NonSilentSpan(ReadOutput(output_).left);
+    EXPECT_NEAR(span.Seconds(), tone.seconds, 0.01);
+}
+
 TEST_F(SdlSoundPlayerTest, DeviceThatFailedToOpenIsNotTriedAgain)
 {
     WriteToneWav(audio_ / "cri.wav", Tone{});
@@ -265,8 +379,11 @@ TEST_F(SdlSoundPlayerTest, DeviceThatFailedToOpenIsNotTriedAgain)
         c.breakDevice();
         testing::internal::CaptureStderr();
         {
-            SdlSoundPlayer player(audio_);
+            // Nor after the quiet period that would close an open device.
+            FakeTimers timers;
+            SdlSoundPlayer player(audio_, timers.Hooks());
             player.PlayWave("cri.wav", true);
+            timers.Advance(FakeTimers::kQuietPeriod + 1s);
             c.mendDevice();
             player.PlayWave("cri.wav", true);
         }
