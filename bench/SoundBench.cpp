@@ -135,6 +135,6 @@ void ReopenAndStartCue(benchmark::State& state)
 }
 BENCHMARK(ReopenAndStartCue)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -3,9 +3,9 @@
 // its 300 ms of travel: the whole move within 10 ms of it.
 #include "pawns/DropAnimation.h"
 #include "pawns/PixelToCell.h"
+#include "platform/ErrorBox.h"
 #include "rules/RandomSource.h"
 #include "rules/SoundPlayer.h"
-#include "platform/ErrorBox.h"
 #include "window/GameDialogs.h"
 #include "window/TFrmTalvor4.h"
 
@@ -59,7 +59,8 @@ struct BenchWindow {
     NoDialogs dialogs;
     RecordedErrors messages;
     SteadyDropClock clock;
-    std::unique_ptr<TFrmTalvor4> window = std::make_unique<TFrmTalvor4>(sound, random, dialogs, messages, clock);
+    std::unique_ptr<TFrmTalvor4> window =
+        std::make_unique<TFrmTalvor4>(sound, random, dialogs, messages, clock);
 
     // Shows the window; false (and the run skipped) when a picture failed to load.
     bool Show(benchmark::State& state)

@@ -61,4 +61,3 @@ private:
     bool interactive_ = false;
     LeftClick click_;
 };
-

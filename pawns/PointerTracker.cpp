@@ -18,7 +18,9 @@ bool IsWindowDrag(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
            !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
 }
 
-PointerTracker::PointerTracker(PointerTarget& target) : target_(target) {}
+PointerTracker::PointerTracker(PointerTarget& target) : target_(target)
+{
+}
 
 void PointerTracker::ImagePlateauMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x,
                                            int y)

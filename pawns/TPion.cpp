@@ -1,8 +1,8 @@
 #include "pawns/TPion.h"
 
 #include "pawns/PixelToCell.h"
-#include "rules/PawnKind.h"
 #include "platform/PictureFile.h"
+#include "rules/PawnKind.h"
 
 namespace {
 

@@ -35,8 +35,8 @@ QString ErrorBoxText(const QString& message)
 
 void ShowErrorBox(const QString& message, QWidget* parent)
 {
-    CentredMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), ErrorBoxText(message),
-                          QMessageBox::NoButton, parent);
+    CentredMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                          ErrorBoxText(message), QMessageBox::NoButton, parent);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

@@ -3,8 +3,8 @@
 #include <QImage>
 
 #include <csetjmp>
-#include <utility>
 #include <cstdio>  // jpeglib.h needs FILE declared first
+#include <utility>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -154,7 +154,8 @@ QString JpegPicture::load(const std::filesystem::path& path)
         return file.error;
 
     QSize dimensions;
-    if (const int code = ReadHeader(Bytes(file.bytes), static_cast<unsigned long>(file.bytes.size()), &dimensions))
+    if (const int code =
+            ReadHeader(Bytes(file.bytes), static_cast<unsigned long>(file.bytes.size()), &dimensions))
         return JpegErrorMessage(code);
     data_ = std::move(file.bytes);
     size_ = dimensions;

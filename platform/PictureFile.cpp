@@ -42,7 +42,8 @@ QString SystemErrorText(int errorCode)
     case ELOOP:
         return QStringLiteral("Le nom du fichier ne peut pas être résolu par le système.");
     case EIO:
-        return QStringLiteral("La demande n'a pas pu être exécutée en raison d'une erreur d'E/S de périphérique.");
+        return QStringLiteral(
+            "La demande n'a pas pu être exécutée en raison d'une erreur d'E/S de périphérique.");
     case ENOMEM:
         return QStringLiteral("Mémoire insuffisante pour traiter cette commande.");
     default:
@@ -97,12 +98,12 @@ bool HoldsAllItsPixels(const QByteArray& bytes)
         bitCount = LittleEndianAt<std::uint16_t>(bytes, 24);  // bcBitCount
         paletteEntry = 3;
     } else if (headerSize >= kInfoHeaderSize && bytes.size() >= kFileHeaderSize + kInfoHeaderSize) {
-        width = LittleEndianAt<std::int32_t>(bytes, 18);                            // biWidth
+        width = LittleEndianAt<std::int32_t>(bytes, 18);                           // biWidth
         height = std::abs(std::int64_t{LittleEndianAt<std::int32_t>(bytes, 22)});  // biHeight, < 0: top down
-        bitCount = LittleEndianAt<std::uint16_t>(bytes, 28);                        // biBitCount
-        compression = LittleEndianAt<std::uint32_t>(bytes, 30);                     // biCompression
-        imageSize = LittleEndianAt<std::uint32_t>(bytes, 34);                       // biSizeImage
-        colours = LittleEndianAt<std::uint32_t>(bytes, 46);                         // biClrUsed
+        bitCount = LittleEndianAt<std::uint16_t>(bytes, 28);                       // biBitCount
+        compression = LittleEndianAt<std::uint32_t>(bytes, 30);                    // biCompression
+        imageSize = LittleEndianAt<std::uint32_t>(bytes, 34);                      // biSizeImage
+        colours = LittleEndianAt<std::uint32_t>(bytes, 46);                        // biClrUsed
         if (headerSize == kInfoHeaderSize && compression == kBitFields)
             masks = kBitFieldsMasks;
         if (headerSize == kInfoHeaderSize && compression == kAlphaBitFields)
@@ -171,7 +172,8 @@ QString OpenFailureMessage(const QString& path, int errorCode)
 FileBytes ReadPictureFile(const std::filesystem::path& path)
 {
     // Plain stdio rather than QFile: the message needs the system's errno.
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rbe"), &std::fclose);
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rbe"),
+                                                                  &std::fclose);
     if (!file)
         return {{}, OpenFailureMessage(DisplayPath(path), errno)};
 

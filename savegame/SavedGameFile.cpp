@@ -62,7 +62,8 @@ std::optional<FileError> FileErrorForErrno(int errnoValue)
 bool FolderExists(const QString& path)
 {
     struct stat info {};
-    return ::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &info) == 0 || errno != ENOENT;
+    return ::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &info) == 0 ||
+           errno != ENOENT;
 }
 
 // Like MessageForErrno, except that a missing folder is a wrong name rather than a

@@ -78,7 +78,7 @@ std::optional<Wave> LoadWave(const std::filesystem::path& path)
     return wave;
 }
 
-} // namespace
+}  // namespace
 
 struct SdlSoundPlayer::Device {
     Device(SDL_AudioDeviceID id, const SDL_AudioSpec& spec) : id(id), spec(spec) {}

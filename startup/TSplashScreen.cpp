@@ -5,21 +5,21 @@
 #include "platform/PictureFile.h"
 
 #include <QCoreApplication>
-#include <qdrawutil.h>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <qdrawutil.h>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
 
-constexpr int kSoftEdge = 2;      // the panel's own border, outside its client area
-constexpr int kBevelWidth = 10;   // each of the raised outer and the lowered inner bevel
+constexpr int kSoftEdge = 2;     // the panel's own border, outside its client area
+constexpr int kBevelWidth = 10;  // each of the raised outer and the lowered inner bevel
 constexpr int kBevelFrame = 2 * kBevelWidth;
 
 constexpr QPoint kImagePosition(kBevelFrame, kBevelFrame);
@@ -184,7 +184,8 @@ void TSplashScreen::FitToContent()
 
     // The credit's lower right corner meets the picture's.
     label3_->adjustSize();
-    label3_->move(image1_->geometry().bottomRight() + QPoint(1, 1) - QPoint(label3_->width(), label3_->height()));
+    label3_->move(image1_->geometry().bottomRight() + QPoint(1, 1) -
+                  QPoint(label3_->width(), label3_->height()));
 
     const QRect client = image1_->geometry().adjusted(-kBevelFrame, -kBevelFrame, kBevelFrame, kBevelFrame);
     panel1_->setGeometry(0, 0, client.right() + 1 + kSoftEdge, client.bottom() + 1 + kSoftEdge);

@@ -1,9 +1,9 @@
 // Talvor4: the splash window while the start-up sound plays, then the game.
 #include "pawns/DropAnimation.h"
-#include "rules/RandomSource.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/ErrorBox.h"
 #include "platform/ExecutableFolder.h"
+#include "rules/RandomSource.h"
 #include "sound/SdlSoundPlayer.h"
 #include "startup/TSplashScreen.h"
 #include "window/GameDialogs.h"

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <random>
 
-ComputerPlayer::ComputerPlayer(QObject* parent) : QObject(parent) {}
+ComputerPlayer::ComputerPlayer(QObject* parent) : QObject(parent)
+{
+}
 
 ComputerPlayer::~ComputerPlayer() = default;
 

@@ -45,8 +45,10 @@ int StepAcross(Magnet magnet, int key)
 void TFrmTalvor4::SetShortcuts()
 {
     const std::pair<QAction*, QKeySequence> shortcuts[] = {
-        {Recommencer, QKeySequence::New},        {Enregisterlapartie1, QKeySequence::Save},
-        {Chargerunepartie1, QKeySequence::Open}, {Sortir, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {Recommencer, QKeySequence::New},
+        {Enregisterlapartie1, QKeySequence::Save},
+        {Chargerunepartie1, QKeySequence::Open},
+        {Sortir, QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {Suggerer1, QKeySequence(Qt::CTRL | Qt::Key_H)},
     };
     for (const auto& [action, keys] : shortcuts) {

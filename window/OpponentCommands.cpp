@@ -97,7 +97,8 @@ void TFrmTalvor4::StartComputerIfDue()
 QPoint TFrmTalvor4::CellOfLine(int line) const
 {
     constexpr int kAnyCell = 1;  // the landing search sets the coordinate along the magnet
-    const bool vertical = game_.State().ActiveMagnet == Magnet::Haut || game_.State().ActiveMagnet == Magnet::Bas;
+    const bool vertical =
+        game_.State().ActiveMagnet == Magnet::Haut || game_.State().ActiveMagnet == Magnet::Bas;
     return vertical ? QPoint(line, kAnyCell) : QPoint(kAnyCell, line);
 }
 

@@ -25,10 +25,10 @@ constexpr QColor kLime(0, 255, 0);
 
 }  // namespace
 
-TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs, GameMessages& messages,
-                         DropClock& clock)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), sound_(sound), random_(random), dialogs_(dialogs),
-      messages_(messages), clock_(clock), mask_(std::make_unique<ColourKeyMask>(*this)),
+TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs,
+                         GameMessages& messages, DropClock& clock)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), sound_(sound), random_(random),
+      dialogs_(dialogs), messages_(messages), clock_(clock), mask_(std::make_unique<ColourKeyMask>(*this)),
       game_(*this, sound_, random), pointer_(*this), computer_(std::make_unique<ComputerPlayer>())
 {
     // The task bar and the window lists show the game's name; the form keeps its own.
@@ -245,7 +245,8 @@ void TFrmTalvor4::FormMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers 
     ImagePlateauMouseMove(buttons, modifiers, x - ImagePlateau->x(), y - ImagePlateau->y());
 }
 
-void TFrmTalvor4::ImagePlateauMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y)
+void TFrmTalvor4::ImagePlateauMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x,
+                                        int y)
 {
     pointer_.ImagePlateauMouseMove(buttons, modifiers, x, y);
 }

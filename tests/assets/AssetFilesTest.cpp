@@ -60,14 +60,10 @@ TEST_P(PictureSize, HasTheSizeTheLayoutIsMadeFor)
 
 INSTANTIATE_TEST_SUITE_P(
     Assets, PictureSize,
-    testing::Values(PictureCase{"images/Plateau.bmp", 496, 425},
-                    PictureCase{"images/Hmagnet.bmp", 201, 134},
-                    PictureCase{"images/Bmagnet.bmp", 201, 134},
-                    PictureCase{"images/Gmagnet.bmp", 134, 201},
-                    PictureCase{"images/Dmagnet.bmp", 134, 201},
-                    PictureCase{"images/Pion rouge.bmp", 46, 46},
-                    PictureCase{"images/Pion jaune.bmp", 46, 46},
-                    PictureCase{"images/Pion bi.bmp", 46, 46},
+    testing::Values(PictureCase{"images/Plateau.bmp", 496, 425}, PictureCase{"images/Hmagnet.bmp", 201, 134},
+                    PictureCase{"images/Bmagnet.bmp", 201, 134}, PictureCase{"images/Gmagnet.bmp", 134, 201},
+                    PictureCase{"images/Dmagnet.bmp", 134, 201}, PictureCase{"images/Pion rouge.bmp", 46, 46},
+                    PictureCase{"images/Pion jaune.bmp", 46, 46}, PictureCase{"images/Pion bi.bmp", 46, 46},
                     PictureCase{"images/Noxe_talvor4.JPG", 447, 581},
                     PictureCase{"icons/hicolor/16x16/apps/talvor4.png", 16, 16},
                     PictureCase{"icons/hicolor/32x32/apps/talvor4.png", 32, 32},
@@ -291,8 +287,8 @@ INSTANTIATE_TEST_SUITE_P(Assets, MagnetPicture,
 // Every picture the game reads as a bitmap is a 24-bit Windows bitmap.
 TEST(BitmapFiles, AreTwentyFourBitsPerPixel)
 {
-    for (const char* name : {"Plateau.bmp", "Hmagnet.bmp", "Bmagnet.bmp", "Gmagnet.bmp",
-                             "Dmagnet.bmp", "Pion rouge.bmp", "Pion jaune.bmp", "Pion bi.bmp"}) {
+    for (const char* name : {"Plateau.bmp", "Hmagnet.bmp", "Bmagnet.bmp", "Gmagnet.bmp", "Dmagnet.bmp",
+                             "Pion rouge.bmp", "Pion jaune.bmp", "Pion bi.bmp"}) {
         QFile file(Image(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         const QByteArray header = file.read(30);
@@ -385,14 +381,11 @@ TEST_P(Sound, IsQuietAtBothEndsAndModestlyLoud)
     EXPECT_LE(peakDb, -3.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, Sound,
-                         testing::Values(SoundCase{"m04cat1A.wav", 1.6, 2.5},
-                                         SoundCase{"coin08.wav", 0.15, 0.5},
-                                         SoundCase{"boing5.wav", 0.3, 0.8},
-                                         SoundCase{"bottle.wav", 0.02, 0.149},
-                                         SoundCase{"munderattk.wav", 0.4, 1.0},
-                                         SoundCase{"Applaus.wav", 1.5, 2.5},
-                                         SoundCase{"cri.wav", 0.5, 1.2},
-                                         SoundCase{"FX.WAV", 1.2, 1.8}));
+INSTANTIATE_TEST_SUITE_P(
+    Assets, Sound,
+    testing::Values(SoundCase{"m04cat1A.wav", 1.6, 2.5}, SoundCase{"coin08.wav", 0.15, 0.5},
+                    SoundCase{"boing5.wav", 0.3, 0.8}, SoundCase{"bottle.wav", 0.02, 0.149},
+                    SoundCase{"munderattk.wav", 0.4, 1.0}, SoundCase{"Applaus.wav", 1.5, 2.5},
+                    SoundCase{"cri.wav", 0.5, 1.2}, SoundCase{"FX.WAV", 1.2, 1.8}));
 
 }  // namespace

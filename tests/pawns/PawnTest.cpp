@@ -25,7 +25,10 @@ public:
     }
     QWidget* Surface() override { return this; }
     void ImagePlateauClick() override { ++clicks; }
-    void FormMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) override { moves << QPoint(x, y); }
+    void FormMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) override
+    {
+        moves << QPoint(x, y);
+    }
 };
 
 }  // namespace
@@ -52,8 +55,8 @@ void PawnTest::pixelToCell_data()
 {
     QTest::addColumn<int>("pixel");
     QTest::addColumn<int>("cell");
-    const std::pair<int, int> cases[] = {{3, 0},   {4, 1},    {73, 1},  {74, 2},   {493, 7},  {494, 8},
-                                         {-66, 0}, {-67, -1}, {423, 6}, {424, 7},  {633, 9},  {-136, -1}};
+    const std::pair<int, int> cases[] = {{3, 0},   {4, 1},    {73, 1},  {74, 2},  {493, 7}, {494, 8},
+                                         {-66, 0}, {-67, -1}, {423, 6}, {424, 7}, {633, 9}, {-136, -1}};
     for (const auto& [pixel, cell] : cases) {
         QTest::addRow("%d", pixel) << pixel << cell;
     }
@@ -74,8 +77,8 @@ void PawnTest::placement_data()
 {
     QTest::addColumn<int>("cell");
     QTest::addColumn<int>("pixel");
-    const std::pair<int, int> cases[] = {{0, 79},  {1, 149}, {2, 219}, {3, 289}, {4, 359}, {5, 429},
-                                         {6, 499}, {7, 569}, {8, 639}, {-1, 9}};
+    const std::pair<int, int> cases[] = {{0, 79},  {1, 149}, {2, 219}, {3, 289}, {4, 359},
+                                         {5, 429}, {6, 499}, {7, 569}, {8, 639}, {-1, 9}};
     for (const auto& [cell, pixel] : cases) {
         QTest::addRow("%d", cell) << cell << pixel;
     }
@@ -198,17 +201,15 @@ void PawnTest::dropSteps_data()
     QTest::addColumn<QList<QPoint>>("cells");
 
     QTest::newRow("bas to row 6") << Magnet::Bas << 3 << 6
-                                   << QList<QPoint>{{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {3, 6}};
+                                  << QList<QPoint>{{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {3, 6}};
     QTest::newRow("bas to row 1") << Magnet::Bas << 5 << 1 << QList<QPoint>{{5, 1}};
     QTest::newRow("haut to row 6") << Magnet::Haut << 2 << 6 << QList<QPoint>{{2, 6}};
     QTest::newRow("haut to row 1") << Magnet::Haut << 2 << 1
                                    << QList<QPoint>{{2, 6}, {2, 5}, {2, 4}, {2, 3}, {2, 2}, {2, 1}};
     QTest::newRow("gauche to column 1")
-        << Magnet::Gauche << 1 << 4
-        << QList<QPoint>{{7, 4}, {6, 4}, {5, 4}, {4, 4}, {3, 4}, {2, 4}, {1, 4}};
+        << Magnet::Gauche << 1 << 4 << QList<QPoint>{{7, 4}, {6, 4}, {5, 4}, {4, 4}, {3, 4}, {2, 4}, {1, 4}};
     QTest::newRow("droit to column 7")
-        << Magnet::Droit << 7 << 2
-        << QList<QPoint>{{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}};
+        << Magnet::Droit << 7 << 2 << QList<QPoint>{{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}};
 }
 
 void PawnTest::dropSteps()

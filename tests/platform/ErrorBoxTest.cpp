@@ -28,15 +28,24 @@ void TestErrorBox::fullStopAddedAfterCharactersSortingAfterIt_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("letter") << "abc" << "abc.";
-    QTest::newRow("digit") << "Erreur JPEG #42" << "Erreur JPEG #42.";
-    QTest::newRow("slash, just after '.'") << "images/" << "images/.";
-    QTest::newRow("accented letter") << "refusé" << "refusé.";
-    QTest::newRow("full stop already") << "abc." << "abc.";
-    QTest::newRow("hyphen, just before '.'") << "abc-" << "abc-";
-    QTest::newRow("closing parenthesis") << "x)" << "x)";
-    QTest::newRow("exclamation mark") << "fin !" << "fin !";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter") << "abc"
+                            << "abc.";
+    QTest::newRow("digit") << "Erreur JPEG #42"
+                           << "Erreur JPEG #42.";
+    QTest::newRow("slash, just after '.'") << "images/"
+                                           << "images/.";
+    QTest::newRow("accented letter") << "refusé"
+                                     << "refusé.";
+    QTest::newRow("full stop already") << "abc."
+                                       << "abc.";
+    QTest::newRow("hyphen, just before '.'") << "abc-"
+                                             << "abc-";
+    QTest::newRow("closing parenthesis") << "x)"
+                                         << "x)";
+    QTest::newRow("exclamation mark") << "fin !"
+                                      << "fin !";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestErrorBox::fullStopAddedAfterCharactersSortingAfterIt()
@@ -68,8 +77,13 @@ SeenBox ReadBoxShownBy(const std::function<void()>& show)
         if (!box)
             return;
         poll.stop();
-        seen = {box->isModal(), box->icon(), box->windowTitle(), box->text(), {},
-                box->frameGeometry().center(), box->screen()->geometry().center()};
+        seen = {box->isModal(),
+                box->icon(),
+                box->windowTitle(),
+                box->text(),
+                {},
+                box->frameGeometry().center(),
+                box->screen()->geometry().center()};
         for (QAbstractButton* button : box->buttons())
             seen.buttons << button->text().remove(u'&');
         box->buttons().constFirst()->click();
@@ -89,8 +103,9 @@ void TestErrorBox::boxIsModalCriticalWithOneOkButtonAndTheTitle()
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Titre d'essai"));
     MessageBoxes boxes;
-    const SeenBox seen = ReadBoxShownBy(
-        [&] { boxes.ShowError(QStringLiteral("Impossible d'ouvrir le fichier \"/x/y.bmp\". Accès refusé")); });
+    const SeenBox seen = ReadBoxShownBy([&] {
+        boxes.ShowError(QStringLiteral("Impossible d'ouvrir le fichier \"/x/y.bmp\". Accès refusé"));
+    });
 
     QVERIFY(seen.modal);
     QCOMPARE(seen.icon, QMessageBox::Critical);
@@ -99,8 +114,10 @@ void TestErrorBox::boxIsModalCriticalWithOneOkButtonAndTheTitle()
     QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
     QVERIFY2((seen.centre - seen.screenCentre).manhattanLength() <= 2,
              qPrintable(QStringLiteral("box centre %1,%2, screen centre %3,%4")
-                            .arg(seen.centre.x()).arg(seen.centre.y())
-                            .arg(seen.screenCentre.x()).arg(seen.screenCentre.y())));
+                            .arg(seen.centre.x())
+                            .arg(seen.centre.y())
+                            .arg(seen.screenCentre.x())
+                            .arg(seen.screenCentre.y())));
 }
 
 void TestErrorBox::announcementIsAPlainBoxWithTheTextAsItStands()
@@ -121,12 +138,18 @@ void TestErrorBox::titleFromFileName_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("upper case with extension") << "TALVOR4.EXE" << "Talvor4";
-    QTest::newRow("first letter keeps its case") << "tALVOR4" << "talvor4";
-    QTest::newRow("cut at the first dot") << "Jeu.de.test.bin" << "Jeu";
-    QTest::newRow("no dot") << "Puissance" << "Puissance";
-    QTest::newRow("accented capitals") << "ÉTÉ.exe" << "Été";
-    QTest::newRow("starts with a dot") << ".cache" << "";
+    QTest::newRow("upper case with extension") << "TALVOR4.EXE"
+                                               << "Talvor4";
+    QTest::newRow("first letter keeps its case") << "tALVOR4"
+                                                 << "talvor4";
+    QTest::newRow("cut at the first dot") << "Jeu.de.test.bin"
+                                          << "Jeu";
+    QTest::newRow("no dot") << "Puissance"
+                            << "Puissance";
+    QTest::newRow("accented capitals") << "ÉTÉ.exe"
+                                       << "Été";
+    QTest::newRow("starts with a dot") << ".cache"
+                                       << "";
 }
 
 void TestErrorBox::titleFromFileName()

@@ -41,4 +41,4 @@ TEST(ExecutableFolder, FollowsSymbolicLinksToTheProgram)
     EXPECT_EQ(printed, fs::canonical(PRINT_EXECUTABLE_FOLDER).parent_path().string() + "\n");
 }
 
-} // namespace
+}  // namespace

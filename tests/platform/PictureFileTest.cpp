@@ -31,7 +31,7 @@ constexpr int kRleGrey = 200;
 QByteArray RunLengthBitmap(int rows)
 {
     constexpr char kLine[] = {char(kRleSide), char(kRleGrey), 0, 0};  // a run, then the end of the line
-    constexpr char kEnd[] = {0, 1};                                    // the end of the bitmap
+    constexpr char kEnd[] = {0, 1};                                   // the end of the bitmap
     QByteArray runs;
     for (int row = 0; row < rows; ++row)
         runs.append(kLine, sizeof kLine);
@@ -151,8 +151,8 @@ void TestPictureFile::bitmapFailures_data()
         << "alpha.bmp" << Setup::File << BitmapWithAlpha(SolidImage(kFixtureSize, Qt::red)).chopped(4) << 0;
     QTest::newRow("runs cut short") << "rle.bmp" << Setup::File << RunLengthBitmap(kRleSide).chopped(10) << 0;
     // The format is never guessed from the content.
-    QTest::newRow("a PNG named .bmp") << "png.bmp" << Setup::File << Encode(SolidImage(kFixtureSize, Qt::red), "PNG")
-                                      << 0;
+    QTest::newRow("a PNG named .bmp")
+        << "png.bmp" << Setup::File << Encode(SolidImage(kFixtureSize, Qt::red), "PNG") << 0;
 }
 
 void TestPictureFile::bitmapFailures()
@@ -167,7 +167,8 @@ void TestPictureFile::bitmapFailures()
 
     QVERIFY(!picture.ok());
     QVERIFY(picture.image.isNull());
-    QCOMPARE(picture.error, errorCode ? OpenFailureMessage(path, errorCode) : QStringLiteral("Image bitmap incorrecte"));
+    QCOMPARE(picture.error,
+             errorCode ? OpenFailureMessage(path, errorCode) : QStringLiteral("Image bitmap incorrecte"));
 }
 
 void TestPictureFile::bitmapKeepsPixelsAndAlpha_data()
@@ -207,9 +208,11 @@ void TestPictureFile::runsThatStopEarlyLeaveBlackNotStaleMemory()
 
     QVERIFY2(picture.ok(), qPrintable(picture.error));
     for (int y = 0; y < kRleSide; ++y) {
-        const QRgb expected = y >= kRleSide - kPaintedRows ? qRgb(kRleGrey, kRleGrey, kRleGrey) : qRgb(0, 0, 0);
+        const QRgb expected =
+            y >= kRleSide - kPaintedRows ? qRgb(kRleGrey, kRleGrey, kRleGrey) : qRgb(0, 0, 0);
         for (int x = 0; x < kRleSide; ++x)
-            QVERIFY2(picture.image.pixel(x, y) == expected, qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+            QVERIFY2(picture.image.pixel(x, y) == expected,
+                     qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
     }
 }
 
@@ -224,16 +227,17 @@ void TestPictureFile::loaderChoosesByExtension_data()
     const QByteArray jpeg = Encode(SolidImage(kFixtureSize, Qt::blue), "JPG");
     const QByteArray bitmap = Encode(SolidImage(kFixtureSize, Qt::blue), "BMP");
 
-    QTest::newRow("unknown, as written") << "plateau.PNG" << Setup::File << bitmap
-                                         << "Extension de fichier image inconnue (.PNG)" << false;
-    QTest::newRow("no extension") << "Plateau" << Setup::File << bitmap << "Extension de fichier image inconnue (.)"
-                                  << false;
+    QTest::newRow("unknown, as written")
+        << "plateau.PNG" << Setup::File << bitmap << "Extension de fichier image inconnue (.PNG)" << false;
+    QTest::newRow("no extension") << "Plateau" << Setup::File << bitmap
+                                  << "Extension de fichier image inconnue (.)" << false;
     QTest::newRow("JPG") << "X.JPG" << Setup::File << jpeg << "" << false;
     QTest::newRow("jpeg") << "photo.Jpeg" << Setup::File << jpeg << "" << false;
     QTest::newRow("BMP") << "Pion.BMP" << Setup::File << bitmap << "" << true;
-    QTest::newRow("JPEG content named .bmp") << "faux.bmp" << Setup::File << jpeg << "Image bitmap incorrecte" << false;
-    QTest::newRow("bitmap content named .jpg") << "faux.jpg" << Setup::File << bitmap << JpegErrorMessage(JERR_NO_SOI)
-                                               << false;
+    QTest::newRow("JPEG content named .bmp")
+        << "faux.bmp" << Setup::File << jpeg << "Image bitmap incorrecte" << false;
+    QTest::newRow("bitmap content named .jpg")
+        << "faux.jpg" << Setup::File << bitmap << JpegErrorMessage(JERR_NO_SOI) << false;
     QTest::newRow("missing JPEG") << "absent.jpeg" << Setup::Nothing << QByteArray()
                                   << OpenFailureMessage(QStringLiteral("%1"), ENOENT) << false;
 }
@@ -262,7 +266,8 @@ void TestPictureFile::loaderChoosesByExtension()
 void TestPictureFile::failedLoadEmptiesThePicture()
 {
     Picture picture;
-    const QString good = prepare(QStringLiteral("bon.bmp"), Setup::File, Encode(SolidImage(kFixtureSize, Qt::red), "BMP"));
+    const QString good =
+        prepare(QStringLiteral("bon.bmp"), Setup::File, Encode(SolidImage(kFixtureSize, Qt::red), "BMP"));
     QCOMPARE(picture.load(LocalPath(good)), QString());
 
     QVERIFY(!picture.load(LocalPath(dir_->filePath(QStringLiteral("absent.jpg")))).isEmpty());

@@ -51,11 +51,11 @@ QByteArray BitmapWithAlpha(const QImage& image)
     out << quint32(kFileHeaderSize + kInfoHeaderSize + pixelBytes) << quint32(0)
         << quint32(kFileHeaderSize + kInfoHeaderSize);
     out << kInfoHeaderSize << qint32(pixels.width()) << qint32(-pixels.height())  // rows top down
-        << quint16(1) << quint16(32) << kBitFields << pixelBytes << qint32(2835) << qint32(2835)
-        << quint32(0) << quint32(0);
+        << quint16(1) << quint16(32) << kBitFields << pixelBytes << qint32(2835) << qint32(2835) << quint32(0)
+        << quint32(0);
     out << quint32(0x00FF0000) << quint32(0x0000FF00) << quint32(0x000000FF) << quint32(0xFF000000);
-    out.writeRawData("BGRs", 4);                               // colour space: sRGB
-    bytes.append(QByteArray(kInfoHeaderSize - 60, '\0'));    // end points, gammas, intent, profile
+    out.writeRawData("BGRs", 4);                           // colour space: sRGB
+    bytes.append(QByteArray(kInfoHeaderSize - 60, '\0'));  // end points, gammas, intent, profile
     for (int y = 0; y < pixels.height(); ++y)
         bytes.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width() * 4);
     return bytes;
@@ -75,9 +75,9 @@ QByteArray CutInImageData(const QByteArray& jpeg)
 
 bool NearColour(QColor actual, QColor expected, int tolerance)
 {
-    return std::abs(actual.red() - expected.red()) <= tolerance
-        && std::abs(actual.green() - expected.green()) <= tolerance
-        && std::abs(actual.blue() - expected.blue()) <= tolerance;
+    return std::abs(actual.red() - expected.red()) <= tolerance &&
+           std::abs(actual.green() - expected.green()) <= tolerance &&
+           std::abs(actual.blue() - expected.blue()) <= tolerance;
 }
 
 std::filesystem::path LocalPath(const QString& path)

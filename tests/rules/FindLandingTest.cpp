@@ -17,9 +17,9 @@ struct LandingCase {
     const char* name;
     const BoardRows* board;
     Magnet magnet;
-    int col, row;         // pointer cell
+    int col, row;  // pointer cell
     bool landed;
-    int landCol, landRow; // landing, when landed
+    int landCol, landRow;  // landing, when landed
 };
 
 const LandingCase kCases[] = {
@@ -78,8 +78,8 @@ TEST(PlateauTest, ReadsOutsideTheBoardAsFree)
 TEST(PlateauTest, OnlyExactPawnCodesOccupy)
 {
     Plateau board;
-    const std::pair<const char*, bool> cases[] = {
-        {"", false}, {"0", false}, {"1", true}, {"2", true}, {"3", true}, {" 1", false}, {"4", false}};
+    const std::pair<const char*, bool> cases[] = {{"", false}, {"0", false},  {"1", true}, {"2", true},
+                                                  {"3", true}, {" 1", false}, {"4", false}};
     for (const auto& [text, occupied] : cases) {
         board.SetText(2, 2, text);
         EXPECT_EQ(board.IsOccupied(2, 2), occupied) << '"' << text << '"';

@@ -113,9 +113,9 @@ TEST_P(BiChanceTest, OneDrawInTwentyFiveAfterEveryMove)
     EXPECT_EQ(f.random.ranges, std::vector<int>{25});
     EXPECT_EQ(f.game.State().CurrentKind, c.kindAfter);
     EXPECT_EQ(f.game.State().SideDue, c.sideAfter);
-    const Log expected = c.boing
-        ? Log{"coin08.wav", "drop 4,6", "take", "counters", "boing5.wav", "new 3"}
-        : Log{"coin08.wav", "drop 4,6", "take", "counters", "new " + std::to_string(c.kindAfter)};
+    const Log expected =
+        c.boing ? Log{"coin08.wav", "drop 4,6", "take", "counters", "boing5.wav", "new 3"}
+                : Log{"coin08.wav", "drop 4,6", "take", "counters", "new " + std::to_string(c.kindAfter)};
     EXPECT_EQ(f.recorder.log, expected);
 }
 

@@ -237,9 +237,10 @@ TEST_P(ReadFailure, GivesItsMessage)
 INSTANTIATE_TEST_SUITE_P(
     Paths, ReadFailure,
     testing::Values(
-        PathCase{"MissingFile", [](const QString& folder) { return folder + QStringLiteral("/absente"); }, kNotFound},
-        PathCase{"MissingFolder", [](const QString& folder) { return folder + QStringLiteral("/absent/partie"); },
-                 kBadName},
+        PathCase{"MissingFile", [](const QString& folder) { return folder + QStringLiteral("/absente"); },
+                 kNotFound},
+        PathCase{"MissingFolder",
+                 [](const QString& folder) { return folder + QStringLiteral("/absent/partie"); }, kBadName},
         PathCase{"Folder", [](const QString& folder) { return folder; }, kAccessDenied},
         PathCase{"EmptyName", [](const QString&) { return QString(); }, kBadName},
         PathCase{"ThroughAFile", PathThroughAFile, kBadName},
@@ -286,13 +287,15 @@ TEST_P(WriteFailure, GivesItsMessageAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Paths, WriteFailure,
     testing::Values(
-        PathCase{"MissingFolder", [](const QString& folder) { return folder + QStringLiteral("/absent/partie"); },
-                 kBadName},
-        PathCase{"OntoAPipe", [](const QString& folder) { return MakePipe(folder + QStringLiteral("/tube")); },
+        PathCase{"MissingFolder",
+                 [](const QString& folder) { return folder + QStringLiteral("/absent/partie"); }, kBadName},
+        PathCase{"OntoAPipe",
+                 [](const QString& folder) { return MakePipe(folder + QStringLiteral("/tube")); },
                  kNotARegularFile},
         PathCase{"OntoALinkToAPipe",
                  [](const QString& folder) {
-                     QFile::link(MakePipe(folder + QStringLiteral("/tube")), folder + QStringLiteral("/partie"));
+                     QFile::link(MakePipe(folder + QStringLiteral("/tube")),
+                                 folder + QStringLiteral("/partie"));
                      return folder + QStringLiteral("/partie");
                  },
                  kNotARegularFile},

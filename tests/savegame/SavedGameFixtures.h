@@ -12,44 +12,32 @@
 // The game after red, yellow and red have been dropped with the bottom magnet:
 // yellow to play.
 inline constexpr std::array<std::string_view, SavedGame::kRows> kThreeMovesRows = {
-    "0000000",
-    "0000000",
-    "0000000",
-    "0000000",
-    "0002000",
-    "0001100",
+    "0000000", "0000000", "0000000", "0000000", "0002000", "0001100",
 };
 
 // The same moves made before any restart: untouched cells were never written.
 inline constexpr std::array<std::string_view, SavedGame::kRows> kThreeMovesUntouchedRows = {
-    ".......",
-    ".......",
-    ".......",
-    ".......",
-    "...2...",
-    "...11..",
+    ".......", ".......", ".......", ".......", "...2...", "...11..",
 };
 
 // The file the three-move game is saved to, with LF for its line ends.
-inline constexpr std::string_view kThreeMovesFile =
-    "2\n7\n6\n"
-    "0\n0\n0\n0\n0\n0\n"
-    "0\n0\n0\n0\n0\n0\n"
-    "0\n0\n0\n0\n0\n0\n"
-    "0\n0\n0\n0\n2\n1\n"
-    "0\n0\n0\n0\n0\n1\n"
-    "0\n0\n0\n0\n0\n0\n"
-    "0\n0\n0\n0\n0\n0\n";
+inline constexpr std::string_view kThreeMovesFile = "2\n7\n6\n"
+                                                    "0\n0\n0\n0\n0\n0\n"
+                                                    "0\n0\n0\n0\n0\n0\n"
+                                                    "0\n0\n0\n0\n0\n0\n"
+                                                    "0\n0\n0\n0\n2\n1\n"
+                                                    "0\n0\n0\n0\n0\n1\n"
+                                                    "0\n0\n0\n0\n0\n0\n"
+                                                    "0\n0\n0\n0\n0\n0\n";
 
-inline constexpr std::string_view kThreeMovesUntouchedFile =
-    "2\n7\n6\n"
-    "\n\n\n\n\n\n"
-    "\n\n\n\n\n\n"
-    "\n\n\n\n\n\n"
-    "\n\n\n\n2\n1\n"
-    "\n\n\n\n\n1\n"
-    "\n\n\n\n\n\n"
-    "\n\n\n\n\n\n";
+inline constexpr std::string_view kThreeMovesUntouchedFile = "2\n7\n6\n"
+                                                             "\n\n\n\n\n\n"
+                                                             "\n\n\n\n\n\n"
+                                                             "\n\n\n\n\n\n"
+                                                             "\n\n\n\n2\n1\n"
+                                                             "\n\n\n\n\n1\n"
+                                                             "\n\n\n\n\n\n"
+                                                             "\n\n\n\n\n\n";
 
 // A board drawn as it looks: rows top to bottom, one character per column,
 // '.' for a cell never written, otherwise the cell's text.

@@ -85,16 +85,19 @@ QByteArray WithHead(const char* head)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ParseAcceptedFile,
-    testing::Values(
-        AcceptedCase{"LfOnlyLineEnds", QByteArray(kThreeMovesFile.data(), kThreeMovesFile.size()), kThreeMoves},
-        AcceptedCase{"UntouchedCells", CrLf(kThreeMovesUntouchedFile), kThreeMovesUntouched},
-        AcceptedCase{"BlanksAndEmptyLinesBeforeNumbers", WithHead("\r\n  2\r\n\r\n \t7\r\n\x01\x1f 6\r\n"),
-                     kThreeMoves},
-        AcceptedCase{"WordsAfterNumbersIgnored", WithHead("2 xyz\r\n7\tcolonnes\r\n6 \x01lignes\r\n"), kThreeMoves},
-        AcceptedCase{"SignsAndLeadingZeros", WithHead("+2\r\n+007\r\n06\r\n"), kThreeMoves},
-        AcceptedCase{"ContentAfterLine45Ignored", CrLf(kThreeMovesFile) + "3\r\n8\r\nn'importe quoi", kThreeMoves},
-        AcceptedCase{"LastLineWithoutLineEnd", CrLf(kThreeMovesFile).chopped(2), kThreeMoves},
-        AcceptedCase{"StrayCarriageReturnsDropped", ThreeMovesWithLine(27, "\r1\r\r"), kThreeMoves}),
+    testing::Values(AcceptedCase{"LfOnlyLineEnds", QByteArray(kThreeMovesFile.data(), kThreeMovesFile.size()),
+                                 kThreeMoves},
+                    AcceptedCase{"UntouchedCells", CrLf(kThreeMovesUntouchedFile), kThreeMovesUntouched},
+                    AcceptedCase{"BlanksAndEmptyLinesBeforeNumbers",
+                                 WithHead("\r\n  2\r\n\r\n \t7\r\n\x01\x1f 6\r\n"), kThreeMoves},
+                    AcceptedCase{"WordsAfterNumbersIgnored",
+                                 WithHead("2 xyz\r\n7\tcolonnes\r\n6 \x01lignes\r\n"), kThreeMoves},
+                    AcceptedCase{"SignsAndLeadingZeros", WithHead("+2\r\n+007\r\n06\r\n"), kThreeMoves},
+                    AcceptedCase{"ContentAfterLine45Ignored",
+                                 CrLf(kThreeMovesFile) + "3\r\n8\r\nn'importe quoi", kThreeMoves},
+                    AcceptedCase{"LastLineWithoutLineEnd", CrLf(kThreeMovesFile).chopped(2), kThreeMoves},
+                    AcceptedCase{"StrayCarriageReturnsDropped", ThreeMovesWithLine(27, "\r1\r\r"),
+                                 kThreeMoves}),
     [](const testing::TestParamInfo<AcceptedCase>& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
@@ -134,7 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"TwoSigns", ThreeMovesWithLine(2, "+-7"), kBadNumber},
                     RefusedCase{"Hexadecimal", ThreeMovesWithLine(3, "0x6"), kBadNumber},
                     RefusedCase{"BeyondInt32", ThreeMovesWithLine(1, "2147483648"), kBadNumber},
-                    RefusedCase{"Latin1NoBreakSpaceIsNoBlank", ThreeMovesWithLine(1, "\xa0" "2"), kBadNumber}),
+                    RefusedCase{"Latin1NoBreakSpaceIsNoBlank",
+                                ThreeMovesWithLine(1, "\xa0"
+                                                      "2"),
+                                kBadNumber}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,15 +150,20 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"KindZero", ThreeMovesWithLine(1, "0"), "Ligne 1 : type de pion incorrect '0'"},
         RefusedCase{"KindLowestInt32", ThreeMovesWithLine(1, "-2147483648"),
                     "Ligne 1 : type de pion incorrect '-2147483648'"},
-        RefusedCase{"KindAfterEmptyLines", "\r\n \r\n4\r\n7\r\n6\r\n", "Ligne 3 : type de pion incorrect '4'"},
+        RefusedCase{"KindAfterEmptyLines", "\r\n \r\n4\r\n7\r\n6\r\n",
+                    "Ligne 3 : type de pion incorrect '4'"},
         RefusedCase{"NumberCutAt32Characters", ThreeMovesWithLine(1, std::string(32, '0') + "2"),
                     QStringLiteral("Ligne 1 : type de pion incorrect '%1'").arg(QString(32, u'0'))},
         RefusedCase{"EightColumns", ThreeMovesWithLine(2, "8"), "Ligne 2 : nombre de colonnes incorrect '8'"},
-        RefusedCase{"FiveRows", ThreeMovesWithLine(3, "5 lignes"), "Ligne 3 : nombre de lignes incorrect '5'"},
-        RefusedCase{"CellWithLeadingBlank", ThreeMovesWithLine(12, " 1"), "Ligne 12 : contenu de case incorrect ' 1'"},
-        RefusedCase{"CellWithTrailingBlank", ThreeMovesWithLine(45, "1 "), "Ligne 45 : contenu de case incorrect '1 '"},
+        RefusedCase{"FiveRows", ThreeMovesWithLine(3, "5 lignes"),
+                    "Ligne 3 : nombre de lignes incorrect '5'"},
+        RefusedCase{"CellWithLeadingBlank", ThreeMovesWithLine(12, " 1"),
+                    "Ligne 12 : contenu de case incorrect ' 1'"},
+        RefusedCase{"CellWithTrailingBlank", ThreeMovesWithLine(45, "1 "),
+                    "Ligne 45 : contenu de case incorrect '1 '"},
         RefusedCase{"CellKindFour", ThreeMovesWithLine(4, "4"), "Ligne 4 : contenu de case incorrect '4'"},
-        RefusedCase{"CellTwoDigits", ThreeMovesWithLine(27, "01"), "Ligne 27 : contenu de case incorrect '01'"},
+        RefusedCase{"CellTwoDigits", ThreeMovesWithLine(27, "01"),
+                    "Ligne 27 : contenu de case incorrect '01'"},
         RefusedCase{"CellLineCountsSkippedEmptyLines", "\r\n2\r\n7\r\n6\r\nX\r\n",
                     "Ligne 5 : contenu de case incorrect 'X'"},
         RefusedCase{"LongCellTextIsCutInTheMessage", ThreeMovesWithLine(4, std::string(40, 'x')),

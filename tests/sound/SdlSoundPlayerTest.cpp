@@ -365,14 +365,10 @@ TEST_F(SdlSoundPlayerTest, DeviceThatFailedToOpenIsNotTriedAgain)
         fs::path output;
     };
     const Case cases[] = {
-        {"device that cannot open",
-         [&] { UseDiskOutput(laterFolder / "output.raw"); },
-         [&] { fs::create_directory(laterFolder); },
-         laterFolder / "output.raw"},
-        {"audio driver that does not exist",
-         [] { setenv("SDL_AUDIODRIVER", "nosuchdriver", 1); },
-         [&] { UseDiskOutput(output_); },
-         output_},
+        {"device that cannot open", [&] { UseDiskOutput(laterFolder / "output.raw"); },
+         [&] { fs::create_directory(laterFolder); }, laterFolder / "output.raw"},
+        {"audio driver that does not exist", [] { setenv("SDL_AUDIODRIVER", "nosuchdriver", 1); },
+         [&] { UseDiskOutput(output_); }, output_},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -396,4 +392,4 @@ TEST_F(SdlSoundPlayerTest, DeviceThatFailedToOpenIsNotTriedAgain)
     }
 }
 
-} // namespace
+}  // namespace

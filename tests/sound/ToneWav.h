@@ -10,13 +10,13 @@
 // of a sine tone, written on the spot so no recorded sound is needed.
 
 struct Tone {
-    double frequency = 440.0; // Hz
+    double frequency = 440.0;  // Hz
     double seconds = 0.1;
     int rate = 22050;  // frames per second
     int channels = 1;
 };
 
-constexpr double kToneAmplitude = 0.5; // of full scale
+constexpr double kToneAmplitude = 0.5;  // of full scale
 constexpr int kToneBytesPerSample = 2;
 
 namespace tone_wav_detail {
@@ -27,7 +27,7 @@ inline void Put(std::ofstream& out, std::uint32_t value, int bytes)
         out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-} // namespace tone_wav_detail
+}  // namespace tone_wav_detail
 
 inline void WriteToneWav(const std::filesystem::path& path, const Tone& tone)
 {

@@ -96,7 +96,8 @@ QString TestSplashScreen::writePicture(const QString& name, const QByteArray& by
 
 QString TestSplashScreen::standardPicture() const
 {
-    return writePicture(QStringLiteral("Noxe_talvor4.JPG"), Encode(SolidImage(kStandardPictureSize, kPictureColour), "JPG"));
+    return writePicture(QStringLiteral("Noxe_talvor4.JPG"),
+                        Encode(SolidImage(kStandardPictureSize, kPictureColour), "JPG"));
 }
 
 void TestSplashScreen::laysOutAroundTheStandardPicture_data()
@@ -109,7 +110,8 @@ void TestSplashScreen::laysOutAroundTheStandardPicture_data()
 void TestSplashScreen::laysOutAroundTheStandardPicture()
 {
     QFETCH(bool, committed);
-    TSplashScreen splash(LocalPath(committed ? QStringLiteral(TALVOR4_SPLASH_PICTURE) : standardPicture()), boxes_);
+    TSplashScreen splash(LocalPath(committed ? QStringLiteral(TALVOR4_SPLASH_PICTURE) : standardPicture()),
+                         boxes_);
     const auto* panel = splash.findChild<QWidget*>(QStringLiteral("Panel1"));
     const auto* image = splash.findChild<QWidget*>(QStringLiteral("Image1"));
     const auto* title = splash.findChild<QLabel*>(QStringLiteral("Label1"));
@@ -133,9 +135,8 @@ void TestSplashScreen::laysOutAroundTheStandardPicture()
     QCOMPARE(title->font().pixelSize(), 60);
 
     QCOMPARE(credit->size(), credit->sizeHint());
-    QVERIFY2(credit->width() <= 157 && credit->height() <= 16, qPrintable(QStringLiteral("credit %1 x %2")
-                                                                               .arg(credit->width())
-                                                                               .arg(credit->height())));
+    QVERIFY2(credit->width() <= 157 && credit->height() <= 16,
+             qPrintable(QStringLiteral("credit %1 x %2").arg(credit->width()).arg(credit->height())));
     QCOMPARE(credit->geometry().bottomRight(), image->geometry().bottomRight());
 
     // Drawn in this order, each over the ones before.
@@ -206,8 +207,7 @@ void TestSplashScreen::paintNowShowsItCentredAndDrawnWithoutEventLoop()
     const QPoint probe = splash.mapToGlobal(picture.topLeft() + QPoint(10, 10));
     const QImage shown = screen->grabWindow(0, probe.x(), probe.y(), 1, 1).toImage();
     QVERIFY(!shown.isNull());
-    QVERIFY2(NearColour(shown.pixelColor(0, 0), kPictureColour),
-             qPrintable(shown.pixelColor(0, 0).name()));
+    QVERIFY2(NearColour(shown.pixelColor(0, 0), kPictureColour), qPrintable(shown.pixelColor(0, 0).name()));
     QCOMPARE(boxes_.shown, QStringList());
 }
 
@@ -219,9 +219,11 @@ void TestSplashScreen::unloadablePictureShowsOneBoxAndTheSplashGoesOn_data()
 
     QTest::newRow("missing") << "Noxe_talvor4.JPG" << QByteArray()
                              << ErrorBoxText(OpenFailureMessage(QStringLiteral("%1"), ENOENT));
-    QTest::newRow("unknown extension") << "Noxe_talvor4.png" << Encode(SolidImage(kStandardPictureSize, Qt::red), "PNG")
-                                       << "Extension de fichier image inconnue (.png)";  // no stop after ")"
-    QTest::newRow("empty") << "Noxe_talvor4.JPG" << QByteArray("") << ErrorBoxText(JpegErrorMessage(JERR_INPUT_EMPTY));
+    QTest::newRow("unknown extension")
+        << "Noxe_talvor4.png" << Encode(SolidImage(kStandardPictureSize, Qt::red), "PNG")
+        << "Extension de fichier image inconnue (.png)";  // no stop after ")"
+    QTest::newRow("empty") << "Noxe_talvor4.JPG" << QByteArray("")
+                           << ErrorBoxText(JpegErrorMessage(JERR_INPUT_EMPTY));
     QTest::newRow("not a JPEG") << "Noxe_talvor4.JPG" << QByteArray("BM")
                                 << ErrorBoxText(JpegErrorMessage(JERR_NO_SOI));
 }
@@ -252,7 +254,8 @@ void TestSplashScreen::unloadablePictureShowsOneBoxAndTheSplashGoesOn()
 void TestSplashScreen::damagedImageDataShowsOneBoxOverThePaintedSplash()
 {
     const QByteArray jpeg = Encode(SolidImage(kStandardPictureSize, kPictureColour), "JPG");
-    TSplashScreen splash(LocalPath(writePicture(QStringLiteral("Noxe_talvor4.JPG"), CutInImageData(jpeg))), boxes_);
+    TSplashScreen splash(LocalPath(writePicture(QStringLiteral("Noxe_talvor4.JPG"), CutInImageData(jpeg))),
+                         boxes_);
     QCOMPARE(boxes_.shown, QStringList());
     QCOMPARE(splash.size(), kStandardWindowSize);
 
@@ -263,8 +266,9 @@ void TestSplashScreen::damagedImageDataShowsOneBoxOverThePaintedSplash()
         boxes_.whileShown = [&] {
             const QRect title = splash.findChild<QWidget*>(QStringLiteral("Label1"))->geometry();
             const QPoint corner = splash.mapToGlobal(title.topLeft());
-            const QImage shown =
-                splash.screen()->grabWindow(0, corner.x(), corner.y(), title.width(), title.height()).toImage();
+            const QImage shown = splash.screen()
+                                     ->grabWindow(0, corner.x(), corner.y(), title.width(), title.height())
+                                     .toImage();
             for (int y = 0; y < shown.height(); ++y) {
                 for (int x = 0; x < shown.width(); ++x)
                     titlePixelsShown += IsRed(shown.pixelColor(x, y)) || IsYellow(shown.pixelColor(x, y));
@@ -287,7 +291,8 @@ void TestSplashScreen::damagedImageDataShowsOneBoxOverThePaintedSplash()
 void TestSplashScreen::standardPictureIsLookedUpBesideTheExecutable()
 {
     // No images folder lies beside the test program.
-    const QString expected = QCoreApplication::applicationDirPath() + QStringLiteral("/images/Noxe_talvor4.JPG");
+    const QString expected =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/images/Noxe_talvor4.JPG");
     QVERIFY(!QFile::exists(expected));
     TSplashScreen splash(boxes_);
     QCOMPARE(boxes_.shown, QStringList{ErrorBoxText(OpenFailureMessage(expected, ENOENT))});

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "pawns/DropAnimation.h"
+#include "platform/ErrorBox.h"
 #include "rules/RandomSource.h"
 #include "rules/SoundPlayer.h"
-#include "platform/ErrorBox.h"
 #include "window/GameDialogs.h"
 
 #include <QStringList>

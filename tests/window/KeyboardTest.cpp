@@ -38,22 +38,24 @@ void KeyboardTest::arrowsMoveThePawnAndDropIt_data()
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QString>("cells");
     // The first arrow shows the pawn over the middle line; it stops at the edge.
-    QTest::newRow("bottom, Down drops") << "Aimanter en bas"
-                                        << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}
-                                        << "0000000/0000000/0000000/0000000/0000000/0000100/";
-    QTest::newRow("bottom, Space drops") << "Aimanter en bas"
-                                         << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left,
-                                                       Qt::Key_Left, Qt::Key_Space}
-                                         << "0000000/0000000/0000000/0000000/0000000/1000000/";
+    QTest::newRow("bottom, Down drops")
+        << "Aimanter en bas" << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}
+        << "0000000/0000000/0000000/0000000/0000000/0000100/";
+    QTest::newRow("bottom, Space drops")
+        << "Aimanter en bas"
+        << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Space}
+        << "0000000/0000000/0000000/0000000/0000000/1000000/";
     QTest::newRow("top, Up drops") << "Aimanter en haut" << QList<int>{Qt::Key_Left, Qt::Key_Up}
                                    << "0001000/0000000/0000000/0000000/0000000/0000000/";
-    QTest::newRow("left, Left drops") << "Aimanter à gauche"
-                                      << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Left}
-                                      << "0000000/0000000/0000000/1000000/0000000/0000000/";
-    QTest::newRow("right, Return drops") << "Aimanter à droite" << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}
-                                         << "0000000/0000001/0000000/0000000/0000000/0000000/";
-    QTest::newRow("away from the magnet does nothing") << "Aimanter en bas" << QList<int>{Qt::Key_Right, Qt::Key_Up}
-                                                       << "0000000/0000000/0000000/0000000/0000000/0000000/";
+    QTest::newRow("left, Left drops")
+        << "Aimanter à gauche" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Left}
+        << "0000000/0000000/0000000/1000000/0000000/0000000/";
+    QTest::newRow("right, Return drops")
+        << "Aimanter à droite" << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}
+        << "0000000/0000001/0000000/0000000/0000000/0000000/";
+    QTest::newRow("away from the magnet does nothing")
+        << "Aimanter en bas" << QList<int>{Qt::Key_Right, Qt::Key_Up}
+        << "0000000/0000000/0000000/0000000/0000000/0000000/";
 }
 
 void KeyboardTest::arrowsMoveThePawnAndDropIt()

@@ -108,9 +108,9 @@ void MenuTornadoTest::menuItemsInOrder()
     for (QAction* action : menu->actions()) {
         top << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
-    QCOMPARE(top, (QStringList{"Annuler le coup", "Adversaire", "-", "Mode de jeu", "Aimanter en haut", "Aimanter à gauche", "Aimanter en bas",
-                               "Aimanter à droite", "Recommencer", "Enregister la partie",
-                               "Charger une partie", "Fermer"}));
+    QCOMPARE(top, (QStringList{"Annuler le coup", "Adversaire", "-", "Mode de jeu", "Aimanter en haut",
+                               "Aimanter à gauche", "Aimanter en bas", "Aimanter à droite", "Recommencer",
+                               "Enregister la partie", "Charger une partie", "Fermer"}));
     const QList<QAction*> modes = f.Item(QStringLiteral("Mode de jeu"))->menu()->actions();
     QStringList sub;
     for (QAction* action : modes) {
@@ -123,7 +123,7 @@ void MenuTornadoTest::menuItemsInOrder()
     for (QAction* action : menu->actions().mid(3) + modes) {
         marks += action->isChecked() ? 'X' : '.';
     }
-    QCOMPARE(marks, QStringLiteral("...X.....X.....X")); // "Aimanter en bas", "pour gagner", "Son"
+    QCOMPARE(marks, QStringLiteral("...X.....X.....X"));  // "Aimanter en bas", "pour gagner", "Son"
 }
 
 void MenuTornadoTest::modeItems()
@@ -368,7 +368,8 @@ void MenuTornadoTest::tickDuringTheTornadosPendingEventsTurnsItsDrop()
     f.MoveTo(WindowFixture::CellCentre(6, 3).x(), WindowFixture::CellCentre(6, 3).y());
     Tick(w, 21);
     f.random.draws = {1};  // gauche
-    QMetaObject::invokeMethod(&w, [&w] { w.Timer1Timer(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &w, [&w] { w.Timer1Timer(); }, Qt::QueuedConnection);
     Tick(w, 1);
 
     QCOMPARE(f.sound.Count("FX.WAV"), 1);
@@ -483,7 +484,8 @@ void MenuTornadoTest::failedLoadLeavesTheGameUntouched()
         f.dialogs.openName = name;
         f.Choose(QStringLiteral("Charger une partie"));
     }
-    QCOMPARE(f.messages.errors, (QStringList{"Fichier introuvable.", "Lecture au-delà de la fin de fichier."}));
+    QCOMPARE(f.messages.errors,
+             (QStringList{"Fichier introuvable.", "Lecture au-delà de la fin de fichier."}));
     QCOMPARE(w.PawnInHand(), inHand);
     QCOMPARE(f.state().CurrentKind, PawnKind::Yellow);
     QCOMPARE(f.state().Board.Text(1, 5), "1");

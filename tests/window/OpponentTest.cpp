@@ -60,13 +60,13 @@ void OpponentTest::menuComesFirstAndKeepsTheOthersInOrder()
 
     QStringList items;
     for (QAction* action : top.at(1)->menu()->actions()) {
-        items << (action->isSeparator()             ? QStringLiteral("-")
-                  : action->isChecked()             ? "[x] " + action->text()
-                                                    : action->text());
+        items << (action->isSeparator() ? QStringLiteral("-")
+                  : action->isChecked() ? "[x] " + action->text()
+                                        : action->text());
     }
-    QCOMPARE(items, QStringList({"[x] Deux joueurs", "L'ordinateur joue les jaunes",
-                                 "L'ordinateur joue les rouges", "-", "Débutant", "[x] Moyen", "Fort",
-                                 "Expert", "-", "Suggérer un coup"}));
+    QCOMPARE(items,
+             QStringList({"[x] Deux joueurs", "L'ordinateur joue les jaunes", "L'ordinateur joue les rouges",
+                          "-", "Débutant", "[x] Moyen", "Fort", "Expert", "-", "Suggérer un coup"}));
 }
 
 void OpponentTest::computerAnswersTheMoveOfThePlayer()

@@ -88,7 +88,7 @@ void UndoTest::tornadoMagnetGoesBackWithItsMove()
     QVERIFY(!f.window->MagnetPicture(Magnet::Bas).isHidden());
     QVERIFY(f.window->MagnetPicture(Magnet::Gauche).isHidden());
     QCOMPARE(f.state().Board.Text(5, 5), std::string());  // never written, as before
-    QVERIFY(f.state().Tornade);  // the countdown goes on
+    QVERIFY(f.state().Tornade);                           // the countdown goes on
 }
 
 void UndoTest::undoAgainstTheComputerTakesBackItsReplyToo()

@@ -18,7 +18,8 @@ struct WindowFixture {
     RecordingDialogs dialogs;
     RecordingMessages messages;
     InstantClock clock;
-    std::unique_ptr<TFrmTalvor4> window = std::make_unique<TFrmTalvor4>(sound, random, dialogs, messages, clock);
+    std::unique_ptr<TFrmTalvor4> window =
+        std::make_unique<TFrmTalvor4>(sound, random, dialogs, messages, clock);
 
     const GameState& state() const { return window->State(); }
 

@@ -139,7 +139,8 @@ void WindowTest::cueOnEveryChangeOfCell()
         f.MoveTo(x, y);
     }
     // Window x 150..205 are column 1, 230 column 2, 300 column 3, 100 column 0.
-    QCOMPARE(f.sound.played, (std::vector<std::string>{"bottle.wav", "bottle.wav", "bottle.wav", "bottle.wav"}));
+    QCOMPARE(f.sound.played,
+             (std::vector<std::string>{"bottle.wav", "bottle.wav", "bottle.wav", "bottle.wav"}));
 
     f.ChooseMagnet(Magnet::Droit);
     f.sound.played.clear();
@@ -189,10 +190,8 @@ void WindowTest::modifierOrOtherButtonIsNotADrag()
     TFrmTalvor4& w = *f.window;
     const QPoint start = w.pos();
     const std::pair<Qt::MouseButtons, Qt::KeyboardModifiers> notDrags[] = {
-        {Qt::LeftButton, Qt::ShiftModifier},
-        {Qt::LeftButton, Qt::ControlModifier},
-        {Qt::LeftButton, Qt::AltModifier},
-        {Qt::LeftButton | Qt::RightButton, Qt::NoModifier},
+        {Qt::LeftButton, Qt::ShiftModifier}, {Qt::LeftButton, Qt::ControlModifier},
+        {Qt::LeftButton, Qt::AltModifier},   {Qt::LeftButton | Qt::RightButton, Qt::NoModifier},
         {Qt::RightButton, Qt::NoModifier},
     };
     int x = 200;
@@ -317,13 +316,15 @@ void WindowTest::maskFollowsWhatIsDrawn()
     w.show();
     w.RefreshMask();
     const QRegion before = w.mask();
-    QVERIFY(!before.contains(QPoint(20, 20)));              // background
+    QVERIFY(!before.contains(QPoint(20, 20)));               // background
     QVERIFY(before.contains(QPoint(134 + 248, 134 + 200)));  // the board
-    QVERIFY(!before.contains(QPoint(Grid::PixelOf(3) + WindowFixture::kDiscCentre, Grid::PixelOf(0) + WindowFixture::kDiscCentre)));
+    QVERIFY(!before.contains(QPoint(Grid::PixelOf(3) + WindowFixture::kDiscCentre,
+                                    Grid::PixelOf(0) + WindowFixture::kDiscCentre)));
 
     f.MoveTo(WindowFixture::CellCentre(3, 3).x(), 300);
     w.RefreshMask();
-    QVERIFY(w.mask().contains(QPoint(Grid::PixelOf(3) + WindowFixture::kDiscCentre, Grid::PixelOf(0) + WindowFixture::kDiscCentre)));
+    QVERIFY(w.mask().contains(QPoint(Grid::PixelOf(3) + WindowFixture::kDiscCentre,
+                                     Grid::PixelOf(0) + WindowFixture::kDiscCentre)));
     // The square's empty corner over the background stays see-through.
     QVERIFY(!w.mask().contains(QPoint(Grid::PixelOf(3) + 100, Grid::PixelOf(0) + 2)));
 

@@ -52,11 +52,9 @@ void PaintBody(QPainter& painter, const QRectF& area, const QPainterPath& outlin
 
 void PaintFrame(QPainter& painter, const QRectF& area)
 {
-    const QRectF bevel = area.adjusted(kBevelWidth / 2, kBevelWidth / 2, -kBevelWidth / 2,
-                                       -kBevelWidth / 2);
+    const QRectF bevel = area.adjusted(kBevelWidth / 2, kBevelWidth / 2, -kBevelWidth / 2, -kBevelWidth / 2);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QBrush(LitFromTopLeft(area, QColor(150, 190, 255), QColor(8, 30, 92))),
-                        kBevelWidth));
+    painter.setPen(QPen(QBrush(LitFromTopLeft(area, QColor(150, 190, 255), QColor(8, 30, 92))), kBevelWidth));
     const double bevelRadius = kCornerRadius - kBevelWidth / 2;
     painter.drawRoundedRect(bevel, bevelRadius, bevelRadius);
 

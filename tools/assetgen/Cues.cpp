@@ -64,16 +64,15 @@ Samples StartUpJingle()
         double frequency;
         double gain;
     } notes[] = {
-        {0.00, kG4, 0.8}, {0.12, kC5, 0.8}, {0.24, kE5, 0.8}, {0.36, kG5, 0.85},
-        {0.54, kE5, 0.6}, {0.66, kG5, 0.7}, {kChordAt, kC6, 0.9}, {kChordAt, kE5, 0.5},
+        {0.00, kG4, 0.8},     {0.12, kC5, 0.8},     {0.24, kE5, 0.8},     {0.36, kG5, 0.85},
+        {0.54, kE5, 0.6},     {0.66, kG5, 0.7},     {kChordAt, kC6, 0.9}, {kChordAt, kE5, 0.5},
         {kChordAt, kG5, 0.5}, {kChordAt, kC4, 0.6},
     };
     constexpr double kTotal = 2.0;
     Samples mix(SampleCount(kTotal));
     for (const auto& note : notes) {
         const double decay = note.start >= kChordAt ? 0.45 : 0.22;
-        MixInto(mix, Note(note.frequency, kTotal - note.start, decay, kBell), note.start,
-                note.gain);
+        MixInto(mix, Note(note.frequency, kTotal - note.start, decay, kBell), note.start, note.gain);
     }
     mix.resize(SampleCount(kTotal));
     return Finished(mix, 0.15);
@@ -85,9 +84,7 @@ Samples CoinDrop()
 {
     constexpr double kStep = 0.07;
     const Curve pitch = [](double t) { return t < kStep ? kB5 : kE6; };
-    const Curve envelope = [](double t) {
-        return t < kStep ? 0.8 : 0.8 * std::exp(-(t - kStep) / 0.08);
-    };
+    const Curve envelope = [](double t) { return t < kStep ? 0.8 : 0.8 * std::exp(-(t - kStep) / 0.08); };
     return Finished(Tone(0.3, pitch, kSquarish, envelope));
 }
 
@@ -95,8 +92,7 @@ Samples CoinDrop()
 Samples Boing()
 {
     const Curve pitch = [](double t) {
-        return 120 + 200 * (1 - std::exp(-t / 0.04)) +
-               70 * std::sin(kTwoPi * 13 * t) * std::exp(-t / 0.22);
+        return 120 + 200 * (1 - std::exp(-t / 0.04)) + 70 * std::sin(kTwoPi * 13 * t) * std::exp(-t / 0.22);
     };
     return Finished(Tone(0.5, pitch, kRound, Struck(0.003, 0.17)), 0.05);
 }
@@ -217,10 +213,14 @@ Samples Whoosh()
 }
 
 constexpr std::array kCues{
-    Cue{"m04cat1A.wav", &StartUpJingle}, Cue{"coin08.wav", &CoinDrop},
-    Cue{"boing5.wav", &Boing},           Cue{"bottle.wav", &BottleTock},
-    Cue{"munderattk.wav", &Warning},     Cue{"Applaus.wav", &Applause},
-    Cue{"cri.wav", &Cry},                Cue{"FX.WAV", &Whoosh},
+    Cue{"m04cat1A.wav", &StartUpJingle},
+    Cue{"coin08.wav", &CoinDrop},
+    Cue{"boing5.wav", &Boing},
+    Cue{"bottle.wav", &BottleTock},
+    Cue{"munderattk.wav", &Warning},
+    Cue{"Applaus.wav", &Applause},
+    Cue{"cri.wav", &Cry},
+    Cue{"FX.WAV", &Whoosh},
 };
 
 }  // namespace

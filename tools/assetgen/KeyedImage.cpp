@@ -32,8 +32,7 @@ QImage FlattenOnKey(const QImage& canvas, QColor key)
         const auto* in = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < canvas.width(); ++x) {
-            out[x] = qAlpha(in[x]) >= kOpaqueFrom ? AwayFromKey(in[x] | 0xff000000u, keyRgb)
-                                                  : keyRgb;
+            out[x] = qAlpha(in[x]) >= kOpaqueFrom ? AwayFromKey(in[x] | 0xff000000u, keyRgb) : keyRgb;
         }
     }
     return picture;

@@ -96,14 +96,12 @@ QImage ShadedHorseshoe(QPointF light)
             if (!across)
                 continue;
             const auto [direction, out] = *across;
-            const Vector3 normal{direction.x() * out, direction.y() * out,
-                                 std::sqrt(1 - out * out)};
+            const Vector3 normal{direction.x() * out, direction.y() * out, std::sqrt(1 - out * out)};
             const double diffuse = std::max(0.0, Dot(normal, toLight));
             const double shine = std::pow(std::max(0.0, Dot(normal, halfway)), kShininess);
             const QColor base = BaseColourAt(p, out);
             const auto lit = [&](int value) {
-                const double level =
-                    value * (kAmbient + (1 - kAmbient) * diffuse) + 255 * kShine * shine;
+                const double level = value * (kAmbient + (1 - kAmbient) * diffuse) + 255 * kShine * shine;
                 return std::clamp(static_cast<int>(level), 0, 255);
             };
             image.setPixel(x, y, qRgb(lit(base.red()), lit(base.green()), lit(base.blue())));

@@ -64,7 +64,7 @@ void PaintClouds(QPainter& painter)
         double rx, ry;
         int alpha;
     } clouds[] = {
-        {{60, 30}, 150, 55, 150}, {{250, 10}, 190, 60, 170}, {{430, 50}, 130, 60, 150},
+        {{60, 30}, 150, 55, 150},  {{250, 10}, 190, 60, 170}, {{430, 50}, 130, 60, 150},
         {{330, 40}, 110, 40, 120}, {{150, 60}, 120, 35, 100},
     };
     painter.setPen(Qt::NoPen);
@@ -87,8 +87,7 @@ void PaintLightning(QPainter& painter)
 {
     const QPolygonF bolt({{218, 20}, {206, 62}, {220, 66}, {196, 120}, {209, 123}, {186, 176}});
     for (const auto& [width, alpha] : {std::pair{14.0, 25}, {8.0, 50}, {4.0, 110}}) {
-        painter.setPen(QPen(QColor(160, 180, 255, alpha), width, Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin));
+        painter.setPen(QPen(QColor(160, 180, 255, alpha), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(bolt);
     }
     painter.setPen(QPen(QColor(245, 248, 255), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -167,17 +166,16 @@ void PaintMagnetInSky(QPainter& painter)
 QImage BoardInPlay()
 {
     QImage board = PaintBoard();
-    const QImage pawns[] = {PaintPawn(PawnLook::Red), PaintPawn(PawnLook::Yellow),
-                            PaintPawn(PawnLook::Bi)};
+    const QImage pawns[] = {PaintPawn(PawnLook::Red), PaintPawn(PawnLook::Yellow), PaintPawn(PawnLook::Bi)};
     QPainter painter(&board);
     for (int row = 1; row <= kRows; ++row) {
         for (int col = 1; col <= kColumns; ++col) {
             const int kind = kPosition[row - 1][col - 1];
             if (kind == 0)
                 continue;
-            painter.drawImage(QPointF(kCellPitch * col + kPawnCornerOffset,
-                                      kCellPitch * row + kPawnCornerOffset),
-                              pawns[kind - 1]);
+            painter.drawImage(
+                QPointF(kCellPitch * col + kPawnCornerOffset, kCellPitch * row + kPawnCornerOffset),
+                pawns[kind - 1]);
         }
     }
     return board;

@@ -23,8 +23,7 @@ int SampleCount(double seconds)
     return static_cast<int>(std::lround(seconds * kSampleRate));
 }
 
-Samples Tone(double seconds, const Curve& frequency, std::span<const double> partials,
-             const Curve& envelope)
+Samples Tone(double seconds, const Curve& frequency, std::span<const double> partials, const Curve& envelope)
 {
     Samples out(SampleCount(seconds));
     double phase = 0;
@@ -80,7 +79,9 @@ Curve Decay(double seconds)
     return [seconds](double t) { return std::exp(-t / seconds); };
 }
 
-Noise::Noise(unsigned seed) : engine_(seed) {}
+Noise::Noise(unsigned seed) : engine_(seed)
+{
+}
 
 double Noise::Next()
 {

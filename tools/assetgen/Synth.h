@@ -19,8 +19,7 @@ int SampleCount(double seconds);
 // A tone whose pitch may glide: partials at whole multiples of `frequency`,
 // with the given relative amplitudes, shaped by `envelope`. Partials above the
 // audible band are left out so nothing folds back.
-Samples Tone(double seconds, const Curve& frequency, std::span<const double> partials,
-             const Curve& envelope);
+Samples Tone(double seconds, const Curve& frequency, std::span<const double> partials, const Curve& envelope);
 
 // Adds `sound` into `mix` from `startSeconds` on, scaled by `gain`; `mix` grows to fit.
 void MixInto(Samples& mix, const Samples& sound, double startSeconds, double gain = 1.0);

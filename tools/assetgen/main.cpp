@@ -69,8 +69,7 @@ bool WriteIcons(const QDir& out)
 {
     bool ok = true;
     for (int size : kIconSizes) {
-        const QString path = out.filePath(
-            QStringLiteral("icons/hicolor/%1x%1/apps/talvor4.png").arg(size));
+        const QString path = out.filePath(QStringLiteral("icons/hicolor/%1x%1/apps/talvor4.png").arg(size));
         ok &= SaveImage(DrawIcon(size), path, "PNG");
     }
     return ok;
