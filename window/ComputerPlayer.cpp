@@ -1,6 +1,5 @@
 #include "window/ComputerPlayer.h"
 
-#include "rules/GameState.h"
 
 #include <QTimer>
 
@@ -89,23 +88,4 @@ void ComputerPlayer::Deliver(unsigned generation, Purpose purpose, int line)
             emit MoveReady(line);
         }
     });
-}
-
-engine::Setup SetupOf(const GameState& state)
-{
-    engine::Setup setup;
-    for (int col = 0; col < Plateau::kColumns; ++col) {
-        for (int row = 0; row < Plateau::kRows; ++row) {
-            const std::string& text = state.Board.Text(col, row);
-            setup.cells[col][row] = state.Board.IsOccupied(col, row) ? text[0] - '0' : 0;
-        }
-    }
-    setup.magnet = state.ActiveMagnet;
-    setup.loseMode = !state.Mode1;
-    setup.biOption = state.Ajouterpionbi;
-    setup.redSupply = state.LbCountrouge;
-    setup.yellowSupply = state.LbCountJaune;
-    setup.kindDue = state.CurrentKind;
-    setup.side = state.SideDue;
-    return setup;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/GameSetup.h"
 #include "engine/Opponent.h"
 
 #include <QElapsedTimer>
@@ -65,7 +66,3 @@ private:
     // Last: it is stopped and joined before anything it uses is destroyed.
     std::jthread worker_;
 };
-
-// The game as the engine sees it.
-struct GameState;
-engine::Setup SetupOf(const GameState& state);

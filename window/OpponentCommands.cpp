@@ -70,13 +70,13 @@ void TFrmTalvor4::NiveauClick(QAction* sender)
 void TFrmTalvor4::SuggererClick()
 {
     if (!ComputerIsDue()) {
-        computer_->Suggest(SetupOf(game_.State()));
+        computer_->Suggest(engine::SetupOf(game_.State()));
     }
 }
 
 bool TFrmTalvor4::ComputerIsDue() const
 {
-    return computer_->IsDue(SetupOf(game_.State()));
+    return computer_->IsDue(engine::SetupOf(game_.State()));
 }
 
 void TFrmTalvor4::ComputerTurn()
@@ -90,7 +90,7 @@ void TFrmTalvor4::ComputerTurn()
 void TFrmTalvor4::StartComputerIfDue()
 {
     if (busy_ == 0 && !computer_->Searching() && ComputerIsDue()) {
-        computer_->Think(SetupOf(game_.State()));
+        computer_->Think(engine::SetupOf(game_.State()));
     }
 }
 

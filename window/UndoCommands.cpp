@@ -63,7 +63,7 @@ void TFrmTalvor4::AnnulerlecoupClick()
     do {
         restored = history_.back();
         history_.pop_back();
-    } while (!history_.empty() && computer_->IsDue(SetupOf(restored)));
+    } while (!history_.empty() && computer_->IsDue(engine::SetupOf(restored)));
 
     // The options and the tornado's countdown are as the player set them now.
     const GameState& now = game_.State();

@@ -72,9 +72,14 @@ class ShrinkingCountdown(harness.GameTestCase):
 
         seen = []  # the countdown's successive looks, from its first one on
 
+        def countdown_look():
+            return self.window_area(self.screenshot(), COUNTDOWN_RECTS["droit"])
+
         def next_look():
-            look = self.window_area(self.screenshot(), COUNTDOWN_RECTS["droit"])
-            if look.count(LIME) >= MIN_DIGIT_PIXELS and (not seen or look != seen[-1]):
+            # A look counts once a second screenshot shows it too: one caught
+            # halfway through a repaint is not a change of the countdown.
+            look = countdown_look()
+            if look.count(LIME) >= MIN_DIGIT_PIXELS and (not seen or look != seen[-1]) and countdown_look() == look:
                 seen.append(look)
                 return True
             return False

@@ -1,6 +1,7 @@
 // The engine's own reading of the rules (landings, fours, the turn rule, draws)
 // against the rules themselves, over many random positions.
 #include "BoardText.h"
+#include "engine/GameSetup.h"
 #include "engine/Position.h"
 #include "rules/FindLanding.h"
 
@@ -23,30 +24,6 @@ private:
 };
 
 constexpr Magnet kMagnets[] = {Magnet::Haut, Magnet::Gauche, Magnet::Bas, Magnet::Droit};
-
-int Cell(const Plateau& board, int col, int row)
-{
-    const std::string& text = board.Text(col, row);
-    return text.size() == 1 && text[0] >= '1' && text[0] <= '3' ? text[0] - '0' : 0;
-}
-
-Setup SetupOf(const GameState& state)
-{
-    Setup setup;
-    for (int col = 0; col < Setup::kColumns; ++col) {
-        for (int row = 0; row < Setup::kRows; ++row) {
-            setup.cells[col][row] = Cell(state.Board, col, row);
-        }
-    }
-    setup.magnet = state.ActiveMagnet;
-    setup.loseMode = !state.Mode1;
-    setup.biOption = state.Ajouterpionbi;
-    setup.redSupply = state.LbCountrouge;
-    setup.yellowSupply = state.LbCountJaune;
-    setup.kindDue = state.CurrentKind;
-    setup.side = state.SideDue;
-    return setup;
-}
 
 // Writes the cells of `setup` into the game's board.
 void WriteBoard(Game& game, const Setup& setup)

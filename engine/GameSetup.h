@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/Opponent.h"
+#include "rules/GameState.h"
+
+namespace engine {
+
+// The game as the rules hold it, in the engine's terms.
+Setup SetupOf(const GameState& state);
+
+}  // namespace engine
