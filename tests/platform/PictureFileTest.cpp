@@ -72,6 +72,7 @@ class TestPictureFile : public QObject {
 
 private slots:
     void init();
+    void cleanup();
 
     void openFailureMessage_data();
     void openFailureMessage();
@@ -90,6 +91,13 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir_;
 };
+
+void TestPictureFile::cleanup()
+{
+    // Qt cannot name a folder whose name is not text, and would leave it
+    // behind: the bytes of the path remove it.
+    std::filesystem::remove_all(LocalPath(dir_->path()));
+}
 
 void TestPictureFile::init()
 {
