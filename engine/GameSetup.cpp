@@ -8,7 +8,8 @@ Setup SetupOf(const GameState& state)
     for (int col = 0; col < Plateau::kColumns; ++col) {
         for (int row = 0; row < Plateau::kRows; ++row) {
             // "" and "0" are both free cells.
-            setup.cells[col][row] = state.Board.IsOccupied(col, row) ? state.Board.Text(col, row)[0] - '0' : 0;
+            setup.cells[col][row] =
+                state.Board.IsOccupied(col, row) ? state.Board.Text(col, row)[0] - '0' : 0;
         }
     }
     setup.magnet = state.ActiveMagnet;

@@ -175,7 +175,7 @@ std::chrono::milliseconds Opponent::Budget(Level level)
     return std::chrono::milliseconds(1000);
 }
 
-Choice Opponent::Choose(const Setup& setup, Level level, std::uint64_t seed, std::stop_token stop)
+Choice Opponent::Choose(const Setup& setup, Level level, std::uint64_t seed, const std::stop_token& stop)
 {
     const auto start = Clock::now();
     if (!impl_->table) {

@@ -46,7 +46,7 @@ public:
     // Blocks for at most the level's budget; callable from a worker thread. On a
     // stop request it returns at once with the best move found so far (or any
     // legal move). The same seed gives the same choice when the budget is not hit.
-    Choice Choose(const Setup& setup, Level level, std::uint64_t seed, std::stop_token stop);
+    Choice Choose(const Setup& setup, Level level, std::uint64_t seed, const std::stop_token& stop);
 
     static std::chrono::milliseconds Budget(Level level);
 

@@ -335,7 +335,7 @@ int Search::Negamax(const Position& p, int alpha, int beta, int depth, int* best
                   : best >= beta  ? TranspositionTable::kLower
                                   : TranspositionTable::kExact;
     entry.depth = static_cast<std::uint8_t>(depth);
-    entry.move = static_cast<std::int8_t>(bestMove);
+    entry.move = static_cast<std::int16_t>(bestMove);
     table_.Store(entry);
     return best;
 }

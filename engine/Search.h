@@ -19,7 +19,7 @@ public:
         std::int16_t value = 0;
         Bound bound = kNone;
         std::uint8_t depth = 0;
-        std::int8_t move = -1;  // bit of the best move found
+        std::int16_t move = -1;  // bit of the best move found
     };
 
     explicit TranspositionTable(int log2Entries);

@@ -60,7 +60,7 @@ QString WithoutTrailingStops(QString text)
     return text;
 }
 
-constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr std::size_t kReadChunk = std::size_t{64} * 1024;
 
 // The parts of a bitmap's headers that say how long its pixel data is.
 constexpr qsizetype kFileHeaderSize = 14;

@@ -14,7 +14,7 @@ struct SavedGame {
     static constexpr int kRows = 6;
 
     int currentKind = 0;
-    std::array<std::string, kColumns * kRows> cells;
+    std::array<std::string, std::size_t{kColumns} * kRows> cells;
 
     bool operator==(const SavedGame&) const = default;
 };

@@ -31,8 +31,8 @@ constexpr Uint64 kLongestCueBytes =
     kLongestCueSeconds * kDeviceRate * kDeviceChannels * SDL_AUDIO_BITSIZE(kDeviceFormat) / kBitsPerByte;
 // The game's cues are a few hundred kilobytes: SDL reads no larger file into memory,
 // and a conversion never asks for a larger buffer.
-constexpr std::uintmax_t kLargestWaveFile = 64 * 1024 * 1024;
-constexpr Uint64 kLargestConversionBuffer = 256 * 1024 * 1024;
+constexpr std::uintmax_t kLargestWaveFile = std::uintmax_t{64} * 1024 * 1024;
+constexpr Uint64 kLargestConversionBuffer = Uint64{256} * 1024 * 1024;
 
 struct WaveFreer {
     void operator()(Uint8* samples) const { SDL_FreeWAV(samples); }

@@ -81,7 +81,7 @@ public:
 
     QString load(const std::filesystem::path& path)
     {
-        const QString error = picture_.load(path);
+        QString error = picture_.load(path);
         if (error.isEmpty())
             resize(picture_.size());
         return error;

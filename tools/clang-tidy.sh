@@ -20,6 +20,9 @@ trap 'rm -f "$findings"' EXIT
   | xargs -0 -P 2 -n 1 clang-tidy --quiet -p "$build") >"$findings" 2>/dev/null || true
 
 # A header's finding shows once per source that includes it: count each place once.
-grep -E '^/.*: (warning|error): ' "$findings" | sort -u | tee /dev/stderr \
-  | sed -E 's/.*\[([^]]+)\]$/\1/' | sort | uniq -c | sort -rn
-echo "total: $(grep -E '^/.*: (warning|error): ' "$findings" | sort -u | wc -l)"
+# No finding at all is a result too: grep finding nothing must not end the script.
+places="$(grep -E '^/.*: (warning|error): ' "$findings" | sort -u || true)"
+if [ -n "$places" ]; then
+  printf '%s\n' "$places" | tee /dev/stderr | sed -E 's/.*\[([^]]+)\]$/\1/' | sort | uniq -c | sort -rn
+fi
+echo "total: $(printf '%s' "$places" | grep -c . || true)"

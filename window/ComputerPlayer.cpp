@@ -1,6 +1,5 @@
 #include "window/ComputerPlayer.h"
 
-
 #include <QTimer>
 
 #include <algorithm>
@@ -54,7 +53,7 @@ void ComputerPlayer::Start(const engine::Setup& setup, engine::Level level, Purp
     searching_ = true;
     const unsigned generation = generation_;
     const std::uint64_t seed = std::random_device{}();
-    worker_ = std::jthread([this, setup, level, purpose, generation, seed](std::stop_token stop) {
+    worker_ = std::jthread([this, setup, level, purpose, generation, seed](const std::stop_token& stop) {
         const engine::Choice choice = opponent_->Choose(setup, level, seed, stop);
         QMetaObject::invokeMethod(
             this, [this, generation, purpose, choice] { Deliver(generation, purpose, choice.line); },

@@ -49,7 +49,8 @@ public:
             return;
         }
         chosen_ = path;
-        QDialog::accept();
+        // Past QFileDialog::accept on purpose: it would read the quotes again.
+        QDialog::accept();  // NOLINT(bugprone-parent-virtual-call)
     }
 
 private:

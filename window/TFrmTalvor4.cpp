@@ -193,7 +193,7 @@ void TFrmTalvor4::RestoreGame(const GameState& state)
 QString TFrmTalvor4::CreatePion(int kind)
 {
     CurrentPion_ = std::make_unique<TPion>();
-    const QString error = CurrentPion_->Init(*this, kind);
+    QString error = CurrentPion_->Init(*this, kind);
     mask_->Watch(CurrentPion_->Image.get());
     return error;
 }
