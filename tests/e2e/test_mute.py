@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """"Son" unchecked: the game plays on in silence, and checked again its cues come back."""
 
+import time
+
 import harness
-from harness import BYTES_PER_SECOND, MENU_MODES, wait_for
+from harness import MENU_MODES, wait_for
 
 START_CUE = "m04cat1A.wav"
 DROP_CUE = "coin08.wav"
@@ -14,10 +16,12 @@ LISTEN = 1.5
 class Mute(harness.GameTestCase):
 
     def output_after(self, start):
-        """The device's output from `start` until LISTEN seconds from now."""
-        end = self.sound.size() + int(BYTES_PER_SECOND * LISTEN)
-        wait_for(lambda: self.sound.size() >= end, "the output to go on")
-        return self.sound.data()[start:]
+        """The device's output from `start` until LISTEN seconds from now. A quiet
+        device may be closed meanwhile: then nothing more is written at all."""
+        time.sleep(LISTEN)
+        data = self.sound.data()
+        # A device opened again starts its output file afresh.
+        return data[start:] if len(data) >= start else data
 
     def test_unchecked_sound_leaves_the_output_silent(self):
         self.launch(audio="all", record_sound=True)
