@@ -56,7 +56,10 @@ visible_windows() {
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run this through tests/xserver.py" >&2; exit 1; }
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" "$game_command" >"$work/game.log" 2>&1 &
+# Qt's runtime folder goes with the rest of this check's files.
+mkdir -m 0700 "$work/runtime"
+XDG_RUNTIME_DIR="$work/runtime" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" "$game_command" \
+  >"$work/game.log" 2>&1 &
 game_pid=$!
 
 for _ in $(seq "$start_timeout_steps"); do
