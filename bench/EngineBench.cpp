@@ -169,18 +169,6 @@ void ExactSolving(bool longRun)
 
 using Player = std::function<int(const Setup&, std::uint64_t seed)>;
 
-Setup SetupOf(const Geometry& g, const Position& p)
-{
-    Setup setup;
-    ToCells(g, p, setup.cells);
-    setup.magnet = g.magnet;
-    setup.redSupply = p.redSupply;
-    setup.yellowSupply = p.yellowSupply;
-    setup.kindDue = p.kind;
-    setup.side = p.side;
-    return setup;
-}
-
 int RandomPlayer(const Setup& setup, std::uint64_t seed)
 {
     const Geometry& g = Geometry::For(setup.magnet);
@@ -243,7 +231,7 @@ int PlayGame(const Player& red, const Player& yellow, std::uint64_t seed, std::v
     for (int ply = 0;; ++ply) {
         const Player& player = p.side == kRed ? red : yellow;
         const auto start = Clock::now();
-        const int line = player(SetupOf(g, p), seed * 100 + ply);
+        const int line = player(ToSetup(g, p), seed * 100 + ply);
         const double seconds = Seconds(Clock::now() - start);
         const Bits cell = Landings(g, p) & g.LineMask(line - 1);
         if (line < 1 || cell == 0) {

@@ -286,4 +286,16 @@ void ToCells(const Geometry& g, const Position& p,
     }
 }
 
+Setup ToSetup(const Geometry& g, const Position& p)
+{
+    Setup setup;
+    ToCells(g, p, setup.cells);
+    setup.magnet = g.magnet;
+    setup.redSupply = p.redSupply;
+    setup.yellowSupply = p.yellowSupply;
+    setup.kindDue = p.kind;
+    setup.side = p.side;
+    return setup;
+}
+
 }  // namespace engine

@@ -91,6 +91,8 @@ Result ResultAfter(const Geometry& g, const Position& after);
 Position FromSetup(const Setup& setup);
 void ToCells(const Geometry& g, const Position& p,
              std::array<std::array<int, Setup::kRows>, Setup::kColumns>& cells);
+// The cells, magnet, supplies and pawn due of `p`; the mode and options stay off.
+Setup ToSetup(const Geometry& g, const Position& p);
 
 // floor((44 - ply) / 2): what a game decided by the ply-th pawn is worth.
 inline int DecidedValue(int ply)

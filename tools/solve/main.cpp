@@ -105,16 +105,10 @@ std::optional<Position> Replay(const Geometry& g, std::string_view moves)
     return p;
 }
 
-Setup ToSetup(const Geometry& g, const Position& p, const Options& options)
+Setup SetupWithOptions(const Geometry& g, const Position& p, const Options& options)
 {
-    Setup setup;
-    ToCells(g, p, setup.cells);
-    setup.magnet = options.magnet;
+    Setup setup = ToSetup(g, p);
     setup.loseMode = options.loseMode;
-    setup.redSupply = p.redSupply;
-    setup.yellowSupply = p.yellowSupply;
-    setup.kindDue = p.kind;
-    setup.side = p.side;
     return setup;
 }
 
@@ -150,8 +144,8 @@ int main(int argc, char** argv)
                 .count();
         };
         if (options.level) {
-            const Choice choice = opponent.Choose(ToSetup(g, *position, options), *options.level, lineNumber,
-                                                  std::stop_token{});
+            const Choice choice = opponent.Choose(SetupWithOptions(g, *position, options), *options.level,
+                                                  lineNumber, std::stop_token{});
             std::cout << moves << ' ' << choice.line << ' ' << choice.score << ' '
                       << (choice.proven ? "proven" : "estimate") << ' ' << micros() << '\n';
             continue;
