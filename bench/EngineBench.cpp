@@ -176,16 +176,25 @@ int RandomPlayer(const Setup& setup, std::uint64_t seed)
     return g.LineOfBit(std::countr_zero(RandomLanding(g, FromSetup(setup), random))) + 1;
 }
 
+// The line that makes a four at once, else the one that blocks the
+// opponent's; 0 when there is neither.
+int FourOrBlock(const Geometry& g, const Position& p, Bits moves)
+{
+    for (const int colour : {p.side, Opposite(p.side)}) {
+        if (const Bits cells = FourCells(g, p.Colour(colour), p.bi) & moves; cells != 0) {
+            return g.LineOfBit(std::countr_zero(cells)) + 1;
+        }
+    }
+    return 0;
+}
+
 // Takes a four at once, else blocks the opponent's, else plays at random.
 int WinOrBlockPlayer(const Setup& setup, std::uint64_t seed)
 {
     const Geometry& g = Geometry::For(setup.magnet);
     const Position p = FromSetup(setup);
-    const Bits moves = Landings(g, p);
-    for (const int colour : {p.side, Opposite(p.side)}) {
-        if (const Bits cells = FourCells(g, p.Colour(colour), p.bi) & moves; cells != 0) {
-            return g.LineOfBit(std::countr_zero(cells)) + 1;
-        }
+    if (const int line = FourOrBlock(g, p, Landings(g, p)); line != 0) {
+        return line;
     }
     return RandomPlayer(setup, seed);
 }
@@ -197,10 +206,8 @@ int CarefulChildPlayer(const Setup& setup, std::uint64_t seed)
     const Geometry& g = Geometry::For(setup.magnet);
     const Position p = FromSetup(setup);
     const Bits moves = Landings(g, p);
-    for (const int colour : {p.side, Opposite(p.side)}) {
-        if (const Bits cells = FourCells(g, p.Colour(colour), p.bi) & moves; cells != 0) {
-            return g.LineOfBit(std::countr_zero(cells)) + 1;
-        }
+    if (const int line = FourOrBlock(g, p, moves); line != 0) {
+        return line;
     }
     const Bits theirs = FourCells(g, p.Colour(Opposite(p.side)), p.bi) & ~p.reach;
     Bits safe = moves & ~(theirs >> 1);
