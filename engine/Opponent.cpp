@@ -1,5 +1,6 @@
 #include "engine/Opponent.h"
 
+#include "engine/OpeningBook.h"
 #include "engine/Search.h"
 
 #include <algorithm>
@@ -84,10 +85,20 @@ Choice ExpertChoice(Search& search, const Rules& rules, const Position& root, Cl
         return choice;
     }
     if (!rules.biOption) {
+        // The sign of the game first: a move that keeps a win or a draw. Then,
+        // with what is left, the exact value, which also finds the quickest win.
         search.SetLimits(start + budget * 3 / 4, stop);
-        int score = 0;
-        if (search.Solve(root, false, score, bit)) {
-            return {LineNumber(g, bit), score, true};
+        int sign = 0;
+        if (search.Solve(root, true, sign, bit)) {
+            if (sign >= 0) {
+                choice = {LineNumber(g, bit), sign, false};
+            }
+            search.SetLimits(start + budget, stop);
+            int score = 0;
+            if (search.Solve(root, false, score, bit)) {
+                return {LineNumber(g, bit), score, true};
+            }
+            return choice;
         }
         if (stop.stop_requested()) {
             return choice;
@@ -189,6 +200,9 @@ Choice Opponent::Choose(const Setup& setup, Level level, std::uint64_t seed, con
     Search search(*impl_->table, rules, root);
     search.SetLimits(start + Budget(level), stop);
     if (level == Level::Expert) {
+        if (const std::optional<int> column = OpeningBook::Classic().ColumnFor(setup)) {
+            return {*column, 0, false};
+        }
         return ExpertChoice(search, rules, root, start, Budget(level), stop);
     }
     return StyledChoice(search, rules, root, level, seed);

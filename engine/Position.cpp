@@ -298,4 +298,24 @@ Setup ToSetup(const Geometry& g, const Position& p)
     return setup;
 }
 
+std::optional<Position> Replay(const Geometry& g, std::string_view moves)
+{
+    Position p;
+    for (const char c : moves) {
+        const int line = c - '1';
+        if (line < 0 || line >= g.lines) {
+            return std::nullopt;
+        }
+        const Bits cell = Landings(g, p) & g.LineMask(line);
+        if (cell == 0) {
+            return std::nullopt;
+        }
+        Play(p, cell);
+        if (ResultAfter(g, p) != Result::None) {
+            return std::nullopt;
+        }
+    }
+    return p;
+}
+
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -93,6 +95,10 @@ void ToCells(const Geometry& g, const Position& p,
              std::array<std::array<int, Setup::kRows>, Setup::kColumns>& cells);
 // The cells, magnet, supplies and pawn due of `p`; the mode and options stay off.
 Setup ToSetup(const Geometry& g, const Position& p);
+
+// Plays `moves` (1-based line digits, red first) from the empty board; nullopt
+// when a move has no landing or comes after the game was decided.
+std::optional<Position> Replay(const Geometry& g, std::string_view moves);
 
 // floor((44 - ply) / 2): what a game decided by the ply-th pawn is worth.
 inline int DecidedValue(int ply)

@@ -80,7 +80,7 @@ void Search::SetLimits(std::chrono::steady_clock::time_point deadline, std::stop
 
 void Search::CheckLimits()
 {
-    if (stop_.stop_requested() || std::chrono::steady_clock::now() >= deadline_) {
+    if (stop_.stop_requested() || nodes >= nodeLimit_ || std::chrono::steady_clock::now() >= deadline_) {
         stopped = true;
     }
 }

@@ -57,6 +57,10 @@ public:
     // Stops the search when the clock reaches `deadline` or a stop is requested.
     void SetLimits(std::chrono::steady_clock::time_point deadline, std::stop_token stop);
 
+    // Also stops the search once it has visited `limit` nodes in all: a budget
+    // that is the same on every machine.
+    void SetNodeLimit(std::uint64_t limit) { nodeLimit_ = limit; }
+
     // The value of `p` within (alpha, beta), fail-soft. `depth` counts the moves
     // before the horizon, kExactDepth for none. At the root `bestBit` receives
     // the bit of the best move (-1 when there is none).
@@ -87,6 +91,7 @@ private:
     std::uint64_t salt_ = 0;
     std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
     std::stop_token stop_;
+    std::uint64_t nodeLimit_ = UINT64_MAX;
 };
 
 }  // namespace engine

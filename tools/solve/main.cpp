@@ -83,28 +83,6 @@ bool ParseOptions(int argc, char** argv, Options& options)
     return true;
 }
 
-// Plays the move string from the empty board; nullopt when a move has no
-// landing or comes after the game was decided.
-std::optional<Position> Replay(const Geometry& g, std::string_view moves)
-{
-    Position p;
-    for (const char c : moves) {
-        const int line = c - '1';
-        if (line < 0 || line >= g.lines) {
-            return std::nullopt;
-        }
-        const Bits cell = Landings(g, p) & g.LineMask(line);
-        if (cell == 0) {
-            return std::nullopt;
-        }
-        Play(p, cell);
-        if (ResultAfter(g, p) != Result::None) {
-            return std::nullopt;
-        }
-    }
-    return p;
-}
-
 Setup SetupWithOptions(const Geometry& g, const Position& p, const Options& options)
 {
     Setup setup = ToSetup(g, p);
