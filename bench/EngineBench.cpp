@@ -2,21 +2,26 @@
 // phase, magnet and mode; Expert's time per move and how often it keeps the
 // game's value; a seeded round robin of the levels, a random player and a
 // win-or-block player and a careful child.
-// Usage: bench_engine [--long] [exact|expert|robin]   (default: all three)
+// Usage: bench_engine [--long] [--jobs N] [exact|expert|robin]   (default: all three;
+// --jobs: threads for the round robin)
 #include "engine/Opponent.h"
 #include "engine/Search.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -323,48 +328,70 @@ void ExpertInPlay(bool longRun)
 
 // ---- Round robin ---------------------------------------------------------------
 
-void RoundRobin(bool longRun)
+struct Entrant {
+    const char* name;
+    std::function<Player()> make;
+};
+
+// Plays `games` games between two entrants, colours alternating, and prints a line.
+void PlayPair(const Entrant& a, const Entrant& b, int games, std::mutex& printing)
 {
-    struct Entrant {
-        const char* name;
-        std::function<Player()> make;
-        bool slow;
-    };
+    const auto start = Clock::now();
+    const Player first = a.make();
+    const Player second = b.make();
+    int wins = 0;
+    int draws = 0;
+    for (int game = 0; game < games; ++game) {
+        const bool firstIsRed = game % 2 == 0;
+        const int result =
+            firstIsRed ? PlayGame(first, second, game, nullptr) : PlayGame(second, first, game, nullptr);
+        draws += result == 0;
+        wins += result == (firstIsRed ? kRed : kYellow);
+    }
+    const double score = (wins + draws / 2.0) / games;
+    const double half = 1.96 * std::sqrt(std::max(score * (1 - score), 0.25 / games) / games);
+    const std::lock_guard lock(printing);
+    std::printf("  %-13s %-13s %5d %5d %5d %5d %7.3f   [%.3f, %.3f] %7.0f s\n", a.name, b.name, games, wins, draws,
+                games - wins - draws, score, std::max(0.0, score - half), std::min(1.0, score + half),
+                Seconds(Clock::now() - start));
+    std::fflush(stdout);
+}
+
+// Every pair plays on one of `jobs` threads; give each thread a core of its
+// own, as the levels' budgets are in time.
+void RoundRobin(bool longRun, int jobs)
+{
     const std::vector<Entrant> entrants = {
-        {"Expert", [] { return LevelPlayer(Level::Expert); }, true},
-        {"Fort", [] { return LevelPlayer(Level::Fort); }, false},
-        {"Moyen", [] { return LevelPlayer(Level::Moyen); }, false},
-        {"Debutant", [] { return LevelPlayer(Level::Debutant); }, false},
-        {"careful child", [] { return Player(CarefulChildPlayer); }, false},
-        {"win-or-block", [] { return Player(WinOrBlockPlayer); }, false},
-        {"random", [] { return Player(RandomPlayer); }, false},
+        {"Expert", [] { return LevelPlayer(Level::Expert); }},
+        {"Fort", [] { return LevelPlayer(Level::Fort); }},
+        {"Moyen", [] { return LevelPlayer(Level::Moyen); }},
+        {"Debutant", [] { return LevelPlayer(Level::Debutant); }},
+        {"careful child", [] { return Player(CarefulChildPlayer); }},
+        {"win-or-block", [] { return Player(WinOrBlockPlayer); }},
+        {"random", [] { return Player(RandomPlayer); }},
     };
-    std::printf("Round robin (bottom magnet, win mode; colours alternate; score = (wins + draws/2) / games, "
-                "95 %% CI)\n");
-    std::printf("  %-13s %-13s %5s %5s %5s %5s %7s %17s\n", "player", "against", "games", "wins", "draws",
-                "losses", "score", "95 % CI");
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
     for (std::size_t a = 0; a < entrants.size(); ++a) {
         for (std::size_t b = a + 1; b < entrants.size(); ++b) {
-            const bool slow = entrants[a].slow || entrants[b].slow;
-            const int games = longRun ? (slow ? 40 : 200) : (slow ? 2 : 40);
-            const Player first = entrants[a].make();
-            const Player second = entrants[b].make();
-            int wins = 0;
-            int draws = 0;
-            for (int game = 0; game < games; ++game) {
-                const bool firstIsRed = game % 2 == 0;
-                const int result = firstIsRed ? PlayGame(first, second, game, nullptr)
-                                              : PlayGame(second, first, game, nullptr);
-                draws += result == 0;
-                wins += result == (firstIsRed ? kRed : kYellow);
-            }
-            const double score = (wins + draws / 2.0) / games;
-            const double half = 1.96 * std::sqrt(std::max(score * (1 - score), 0.25 / games) / games);
-            std::printf("  %-13s %-13s %5d %5d %5d %5d %7.3f   [%.3f, %.3f]\n", entrants[a].name,
-                        entrants[b].name, games, wins, draws, games - wins - draws, score,
-                        std::max(0.0, score - half), std::min(1.0, score + half));
-            std::fflush(stdout);
+            pairs.emplace_back(a, b);
         }
+    }
+    const int games = longRun ? 200 : 10;
+    std::printf("Round robin (bottom magnet, win mode; colours alternate; score = (wins + draws/2) / games, "
+                "95 %% CI; %d thread%s)\n",
+                jobs, jobs > 1 ? "s" : "");
+    std::printf("  %-13s %-13s %5s %5s %5s %5s %7s %17s %9s\n", "player", "against", "games", "wins", "draws",
+                "losses", "score", "95 % CI", "time");
+    std::atomic<std::size_t> next{0};
+    std::mutex printing;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < pairs.size(); i = next++) {
+            PlayPair(entrants[pairs[i].first], entrants[pairs[i].second], games, printing);
+        }
+    };
+    std::vector<std::jthread> workers;
+    for (int j = 0; j < jobs; ++j) {
+        workers.emplace_back(work);
     }
 }
 
@@ -373,11 +400,14 @@ void RoundRobin(bool longRun)
 int main(int argc, char** argv)
 {
     bool longRun = false;
+    int jobs = 1;
     std::string_view only;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--long") {
             longRun = true;
+        } else if (arg == "--jobs" && i + 1 < argc) {
+            jobs = std::max(1, std::atoi(argv[++i]));
         } else {
             only = arg;
         }
@@ -392,7 +422,7 @@ int main(int argc, char** argv)
     }
     std::fflush(stdout);
     if (wanted("robin")) {
-        RoundRobin(longRun);
+        RoundRobin(longRun, jobs);
     }
     return 0;
 }

@@ -65,13 +65,12 @@ class OpponentMemory(harness.GameTestCase):
         time.sleep(SETTLE_SECONDS)
         after = rss_mib(self.game.pid)
 
-        print(f"\nResident memory of the game (MiB)\n"
-              f"  idle, two players, Expert chosen    {idle:7.1f}\n"
-              f"  after Expert's {len(PLAYER_MOVES)} moves and {HINTS} hints     {playing:7.1f}"
-              f"  (+{playing - idle:.1f}; its table: {TABLE_MIB} MiB at most)\n"
-              f"  after \"Deux joueurs\"               {after:7.1f}  ({after - idle:+.1f} against idle)")
+        print("\nResident memory of the game (MiB)")
+        print(f"  {'idle, two players, Expert chosen':<40} {idle:7.1f}")
+        print(f"  {f'after {len(PLAYER_MOVES)} moves and {HINTS} hints of Expert':<40} {playing:7.1f}"
+              f"  ({playing - idle:+.1f}; its table: {TABLE_MIB} MiB)")
+        print(f"  {'after «Deux joueurs»':<40} {after:7.1f}  ({after - idle:+.1f} against idle)")
         print(f"  beyond the table: {playing - idle - TABLE_MIB:+.1f} MiB (budget: nothing beyond the table)")
-
 
 if __name__ == "__main__":
     harness.main()

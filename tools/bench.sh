@@ -45,6 +45,9 @@ echo "running the computer opponent's benchmark (about ten minutes; --long for t
 echo "running the start-up measurement (about a minute) ..." >&2
 python3 "$repo/bench/run-startup.py" "$build" >"$results/startup.txt"
 
+echo "running the computer opponent's memory measurement (about half a minute) ..." >&2
+python3 "$repo/bench/run-opponent-memory.py" --game "$build/talvor4" >"$results/opponent-memory.txt" 2>/dev/null
+
 python3 - "$results" <<'EOF'
 import json
 import re
@@ -113,6 +116,7 @@ table("Window, offscreen (bench_window)", "window")
 print((results / "startup.txt").read_text())
 print("Computer opponent (bench_engine)")
 print((results / "engine.txt").read_text())
+print((results / "opponent-memory.txt").read_text())
 
 print("Budgets")
 budget("scan of the 25 lines, full board, warning off", figure("rules", "ScanAllLinesFullBoard/warning_off"), 10, "us")
