@@ -235,8 +235,9 @@ struct Move {
     double seconds;
 };
 
-// 1 red wins, 2 yellow wins, 0 draw.
-int PlayGame(const Player& red, const Player& yellow, std::uint64_t seed, std::vector<Move>* redMoves)
+// 1 red wins, 2 yellow wins, 0 draw. The moves of `recorded` (red or yellow) go to `moves`.
+int PlayGame(const Player& red, const Player& yellow, std::uint64_t seed, std::vector<Move>* moves = nullptr,
+             int recorded = kRed)
 {
     const Geometry& g = Geometry::For(Magnet::Bas);
     Position p;
@@ -250,8 +251,8 @@ int PlayGame(const Player& red, const Player& yellow, std::uint64_t seed, std::v
             std::fprintf(stderr, "illegal move %d\n", line);
             return Opposite(p.side);
         }
-        if (redMoves != nullptr && p.side == kRed) {
-            redMoves->push_back({p, line, seconds});
+        if (moves != nullptr && p.side == recorded) {
+            moves->push_back({p, line, seconds});
         }
         Play(p, cell);
         switch (ResultAfter(g, p)) {
@@ -286,12 +287,16 @@ double Percentile(std::vector<double> values, double q)
 void ExpertInPlay(bool longRun)
 {
     const int games = longRun ? 20 : 3;
-    std::printf("Expert in play (red, %d games against Fort and %d against win-or-block)\n", games, games);
+    std::printf("Expert in play (as red and as yellow, %d games each against Fort and against win-or-block)\n",
+                games);
     std::vector<Move> moves;
     const Player expert = LevelPlayer(Level::Expert);
+    const Player fort = LevelPlayer(Level::Fort);
     for (int game = 0; game < games; ++game) {
-        PlayGame(expert, LevelPlayer(Level::Fort), 1000 + game, &moves);
-        PlayGame(expert, WinOrBlockPlayer, 2000 + game, &moves);
+        PlayGame(expert, fort, 1000 + game, &moves, kRed);
+        PlayGame(expert, WinOrBlockPlayer, 2000 + game, &moves, kRed);
+        PlayGame(fort, expert, 3000 + game, &moves, kYellow);
+        PlayGame(WinOrBlockPlayer, expert, 4000 + game, &moves, kYellow);
     }
     std::vector<double> ms;
     for (const Move& m : moves) {
@@ -300,27 +305,43 @@ void ExpertInPlay(bool longRun)
     std::printf("  time per move over %zu moves: p50 %.1f ms, p99 %.1f ms, max %.1f ms\n", ms.size(),
                 Percentile(ms, 0.5), Percentile(ms, 0.99), *std::max_element(ms.begin(), ms.end()));
 
-    // Where a position can be solved exactly in a few seconds, does the move keep its value?
+    // Where a position can be solved in a few seconds, does the move keep its
+    // value: a win stays a win, a draw a draw?
     const Geometry& g = Geometry::For(Magnet::Bas);
     const Rules rules{&g, false, false};
     TranspositionTable table(24);
+    const auto sign = [&](const Position& p, int& value) {
+        Search search(table, rules, p);
+        search.SetLimits(Clock::now() + std::chrono::seconds(5), {});
+        int bit = -1;
+        return search.Solve(p, true, value, bit);
+    };
     int checked = 0;
     int kept = 0;
     for (const Move& m : moves) {
-        Search search(table, rules, m.before);
-        search.SetLimits(Clock::now() + std::chrono::seconds(5), {});
-        int score = 0;
-        int bit = -1;
-        if (!search.Solve(m.before, false, score, bit)) {
+        int before = 0;
+        if (!sign(m.before, before)) {
             continue;
         }
-        const int value =
-            search.MoveValue(m.before, Landings(g, m.before) & g.LineMask(m.line - 1), Search::kExactDepth);
-        if (search.stopped) {
-            continue;
+        Position after = m.before;
+        Play(after, Landings(g, after) & g.LineMask(m.line - 1));
+        int moved = 0;
+        switch (ResultAfter(g, after)) {
+        case Result::RedFour:
+        case Result::YellowFour:
+            moved = 1;  // the mover's own four: a colour cannot make the other's
+            break;
+        case Result::Draw:
+            break;
+        case Result::None:
+            if (!sign(after, moved)) {
+                continue;
+            }
+            moved = -moved;
+            break;
         }
         ++checked;
-        kept += value == score * Search::kPoint;
+        kept += moved == before;
     }
     std::printf("  moves keeping the game's value: %d of %d solvable positions (%.1f %%)\n\n", kept, checked,
                 checked ? 100.0 * kept / checked : 0.0);
@@ -344,7 +365,7 @@ void PlayPair(const Entrant& a, const Entrant& b, int games, std::mutex& printin
     for (int game = 0; game < games; ++game) {
         const bool firstIsRed = game % 2 == 0;
         const int result =
-            firstIsRed ? PlayGame(first, second, game, nullptr) : PlayGame(second, first, game, nullptr);
+            firstIsRed ? PlayGame(first, second, game) : PlayGame(second, first, game);
         draws += result == 0;
         wins += result == (firstIsRed ? kRed : kYellow);
     }
