@@ -7,6 +7,8 @@ Usage: run-startup.py [GAME_FOLDER]   (the build folder holding talvor4 and its 
     start-up sound holds it up; timed from exec to the map of the main window
     ("Talvor4", 764 x 693), median of 5 runs;
   * memory: VmRSS after 5 s idle;
+  * the same start-up and memory on a screen of two device pixels to a pixel (Xft.dpi 192,
+    2560 x 2048): the window at 1528 x 1386, drawn from the @2x pictures;
   * idle: CPU time and wake-ups (context switches of every thread) over the next 10 s,
     with the tornado off and the pointer away from the window;
   * the same idle figures once more for the full layout with its sounds, SDL playing into
@@ -39,6 +41,8 @@ SWEEP_STEP_SECONDS = 0.05
 IDLE_SECONDS = 10.0
 MAP_TIMEOUT_SECONDS = 60.0
 SCREEN = "1280x1024x24"
+DOUBLE_SCREEN = "2560x2048x24"
+DOUBLE_DPI = 192
 
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
@@ -99,14 +103,18 @@ def load_xlib():
 class Display:
     """A private Xvfb server and a connection that hears of every top-level window mapped."""
 
-    def __init__(self, xlib):
+    def __init__(self, xlib, screen=SCREEN, xft_dpi=None, ratio=1):
         self.xlib = xlib
-        self.server = XServer(SCREEN)
+        self.window_size = (WINDOW_SIZE[0] * ratio, WINDOW_SIZE[1] * ratio)
+        self.server = XServer(screen)
         self.connection = xlib.XOpenDisplay(self.server.display.encode())
         if not self.connection:
             self.server.stop()
             sys.exit(f"run-startup: could not connect to Xvfb {self.server.display}")
         self.name = self.server.display
+        if xft_dpi:
+            subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {xft_dpi}\n".encode(), check=True,
+                           env=self.server.env())
         self.root = xlib.XDefaultRootWindow(self.connection)
         xlib.XSelectInput(self.connection, self.root, SUBSTRUCTURE_NOTIFY_MASK)
         # The pointer rests in the corner, away from the window, so the game sees no moves.
@@ -144,7 +152,7 @@ class Display:
         width, height, border, depth = (ctypes.c_uint() for _ in range(4))
         self.xlib.XGetGeometry(self.connection, window, ctypes.byref(root), ctypes.byref(x), ctypes.byref(y),
                                ctypes.byref(width), ctypes.byref(height), ctypes.byref(border), ctypes.byref(depth))
-        return title == WINDOW_NAME and (width.value, height.value) == WINDOW_SIZE
+        return title == WINDOW_NAME and (width.value, height.value) == self.window_size
 
     def wait_for_main_window(self, game):
         """Seconds on the monotonic clock at which the main window was mapped."""
@@ -262,30 +270,46 @@ def measure_idle_now(game, label, first_line=None):
     print("\n".join(lines))
 
 
+def time_startups(folder, display):
+    """Milliseconds from exec to the main window mapped, one a run."""
+    samples = []
+    for run in range(STARTUP_RUNS):
+        game, started = start_game(folder, display)
+        try:
+            samples.append((display.wait_for_main_window(game) - started) * 1000)
+        finally:
+            stop_game(game)
+    runs = ", ".join(f"{sample:.1f}" for sample in samples)
+    print(f"  exec to main window mapped: median {statistics.median(samples):.1f} ms (runs: {runs} ms)")
+
+
+def resident_memory(folder, display):
+    game, _ = start_game(folder, display)
+    try:
+        display.wait_for_main_window(game)
+        time.sleep(SETTLE_SECONDS)
+        status = read_status(f"/proc/{game.pid}/status")
+    finally:
+        stop_game(game)
+    print(f"  resident memory       {int(status['VmRSS'][0]) / 1024:8.1f} MiB after {SETTLE_SECONDS:.0f} s idle"
+          f" (peak {int(status['VmHWM'][0]) / 1024:.1f} MiB)")
+
+
 def main():
     game_folder = Path(sys.argv[1] if len(sys.argv) > 1 else "build").resolve()
     if not (game_folder / "talvor4").is_file() or not (game_folder / "images").is_dir():
         sys.exit(f"run-startup: no talvor4 with its images in {game_folder}")
 
     xlib = load_xlib()
-    display = Display(xlib)
-    try:
-        with tempfile.TemporaryDirectory(prefix="talvor4-startup-") as temp:
-            silent = Path(temp)
-            shutil.copy2(game_folder / "talvor4", silent / "talvor4")
-            shutil.copytree(game_folder / "images", silent / "images")
+    with tempfile.TemporaryDirectory(prefix="talvor4-startup-") as temp:
+        silent = Path(temp)
+        shutil.copy2(game_folder / "talvor4", silent / "talvor4")
+        shutil.copytree(game_folder / "images", silent / "images")
 
+        display = Display(xlib)
+        try:
             print(f"Start-up of the real game on Xvfb {display.name} ({SCREEN}), no audio folder")
-            samples = []
-            for run in range(STARTUP_RUNS):
-                game, started = start_game(silent, display)
-                try:
-                    samples.append((display.wait_for_main_window(game) - started) * 1000)
-                finally:
-                    stop_game(game)
-            runs = ", ".join(f"{sample:.1f}" for sample in samples)
-            print(f"  exec to main window mapped: median {statistics.median(samples):.1f} ms"
-                  f" (runs: {runs} ms)")
+            time_startups(silent, display)
             print()
 
             game, started = start_game(silent, display)
@@ -293,22 +317,32 @@ def main():
                 measure_idle(game, started, display, "Idle, no audio folder (the start-up sound skipped)")
             finally:
                 stop_game(game)
-        print()
+            print()
 
-        if (game_folder / "audio").is_dir():
-            game, started = start_game(game_folder, display, {"SDL_AUDIODRIVER": "dummy"})
-            try:
-                measure_idle(game, started, display,
-                             "Idle with the sounds, SDL on its dummy driver (start-up includes the start-up sound)")
-                display.sweep_columns()
-                time.sleep(SETTLE_SECONDS)
+            if (game_folder / "audio").is_dir():
+                game, started = start_game(game_folder, display, {"SDL_AUDIODRIVER": "dummy"})
+                try:
+                    measure_idle(game, started, display,
+                                 "Idle with the sounds, SDL on its dummy driver (start-up includes the start-up sound)")
+                    display.sweep_columns()
+                    time.sleep(SETTLE_SECONDS)
+                    print()
+                    measure_idle_now(game, f"Idle after a sweep across the columns (\"bottle.wav\" at each),"
+                                           f" {SETTLE_SECONDS:.0f} s later")
+                finally:
+                    stop_game(game)
                 print()
-                measure_idle_now(game, f"Idle after a sweep across the columns (\"bottle.wav\" at each),"
-                                       f" {SETTLE_SECONDS:.0f} s later")
-            finally:
-                stop_game(game)
-    finally:
-        display.close()
+        finally:
+            display.close()
+
+        display = Display(xlib, DOUBLE_SCREEN, DOUBLE_DPI, ratio=2)
+        try:
+            print(f"Start-up at two device pixels to a pixel on Xvfb {display.name} ({DOUBLE_SCREEN},"
+                  f" Xft.dpi {DOUBLE_DPI}), no audio folder")
+            time_startups(silent, display)
+            resident_memory(silent, display)
+        finally:
+            display.close()
 
 
 if __name__ == "__main__":
