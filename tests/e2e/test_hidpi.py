@@ -5,7 +5,8 @@ pixel of the colour key shows, and clicks land in the column under the pointer.
 Fractional ratios are rounded to whole ones."""
 
 import harness
-from harness import BOARD_RECT, CELL_PITCH, MAGENTA, MAIN_SIZE, MAIN_TITLE, PAWN_FILES, PAWN_PICTURE_OFFSET, Image, read_bmp
+from harness import (BOARD_RECT, CELL_PITCH, MAGENTA, MAIN_SIZE, MAIN_TITLE, PAWN_FILES, PAWN_PICTURE_OFFSET, Image,
+                     read_bmp)
 
 RATIO = 2
 DOUBLE_SIZE = (MAIN_SIZE[0] * RATIO, MAIN_SIZE[1] * RATIO)
