@@ -4,6 +4,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -14,7 +15,7 @@ QByteArray WholeFactor(const QByteArray& factor)
     if (!ok) {
         return factor;
     }
-    return QByteArray::number(std::max(1, qRound(value)));
+    return QByteArray::number(std::max(1.0, std::round(value)), 'f', 0);
 }
 
 // One entry of a list: a factor, or a screen's name, "=" and a factor.
