@@ -5,7 +5,9 @@ Usage: run-startup.py [GAME_FOLDER]   (the build folder holding talvor4 and its 
 
   * start-up: the game is copied with its images but without its audio folder, so no
     start-up sound holds it up; timed from exec to the map of the main window
-    ("Talvor4", 764 x 693), median of 5 runs;
+    ("Talvor4", 764 x 693), median of 5 runs, with the CPU time of all the game's threads
+    until then (on a busy machine the time to the map grows with the others' load, the CPU
+    time hardly);
   * memory: VmRSS after 5 s idle;
   * the same start-up and memory on a screen of two device pixels to a pixel (Xft.dpi 192,
     2560 x 2048): the window at 1528 x 1386, drawn from the @2x pictures;
@@ -270,17 +272,25 @@ def measure_idle_now(game, label, first_line=None):
     print("\n".join(lines))
 
 
+def cpu_ms(pid):
+    """Time on the CPU of all the process's threads so far, on the scheduler's clock."""
+    return sum(run_ns for _, _, run_ns in thread_snapshot(pid).values()) / 1e6
+
+
 def time_startups(folder, display):
-    """Milliseconds from exec to the main window mapped, one a run."""
-    samples = []
+    """Milliseconds from exec to the main window mapped, and on the CPU until then."""
+    samples, cpu = [], []
     for run in range(STARTUP_RUNS):
         game, started = start_game(folder, display)
         try:
             samples.append((display.wait_for_main_window(game) - started) * 1000)
+            cpu.append(cpu_ms(game.pid))
         finally:
             stop_game(game)
     runs = ", ".join(f"{sample:.1f}" for sample in samples)
     print(f"  exec to main window mapped: median {statistics.median(samples):.1f} ms (runs: {runs} ms)")
+    runs = ", ".join(f"{sample:.1f}" for sample in cpu)
+    print(f"  CPU until mapped:           median {statistics.median(cpu):.1f} ms (runs: {runs} ms)")
 
 
 def resident_memory(folder, display):
