@@ -5,8 +5,12 @@ Usage: run-startup.py [GAME_FOLDER]   (the build folder holding talvor4 and its 
 
   * start-up: the game is copied with its images but without its audio folder, so no
     start-up sound holds it up; timed from exec to the map of the main window
-    ("Talvor4", 764 x 693), median of 5 runs;
+    ("Talvor4", 764 x 693), median of 5 runs, with the CPU time of all the game's threads
+    until then (on a busy machine the time to the map grows with the others' load, the CPU
+    time hardly);
   * memory: VmRSS after 5 s idle;
+  * the same start-up and memory on a screen of two device pixels to a pixel (Xft.dpi 192,
+    2560 x 2048): the window at 1528 x 1386, drawn from the @2x pictures;
   * idle: CPU time and wake-ups (context switches of every thread) over the next 10 s,
     with the tornado off and the pointer away from the window;
   * the same idle figures once more for the full layout with its sounds, SDL playing into
@@ -39,6 +43,8 @@ SWEEP_STEP_SECONDS = 0.05
 IDLE_SECONDS = 10.0
 MAP_TIMEOUT_SECONDS = 60.0
 SCREEN = "1280x1024x24"
+DOUBLE_SCREEN = "2560x2048x24"
+DOUBLE_DPI = 192
 
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
@@ -73,6 +79,12 @@ class XEvent(ctypes.Union):
     _fields_ = [("type", ctypes.c_int), ("xmap", XMapEvent), ("pad", ctypes.c_long * 24)]
 
 
+# A window may be gone by the time it is looked at (the splash closes as the main
+# window maps): Xlib's default handler would end the script on the error.
+X_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+IGNORE_X_ERRORS = X_ERROR_HANDLER(lambda display, error: 0)
+
+
 def load_xlib():
     xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
     xlib.XOpenDisplay.restype = ctypes.c_void_p
@@ -85,6 +97,8 @@ def load_xlib():
     xlib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
     xlib.XFlush.argtypes = [ctypes.c_void_p]
     xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xlib.XSetErrorHandler.argtypes = [X_ERROR_HANDLER]
+    xlib.XSetErrorHandler(IGNORE_X_ERRORS)
     xlib.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_void_p)]
     xlib.XFree.argtypes = [ctypes.c_void_p]
     xlib.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong)] + [
@@ -99,14 +113,18 @@ def load_xlib():
 class Display:
     """A private Xvfb server and a connection that hears of every top-level window mapped."""
 
-    def __init__(self, xlib):
+    def __init__(self, xlib, screen=SCREEN, xft_dpi=None, ratio=1):
         self.xlib = xlib
-        self.server = XServer(SCREEN)
+        self.window_size = (WINDOW_SIZE[0] * ratio, WINDOW_SIZE[1] * ratio)
+        self.server = XServer(screen)
         self.connection = xlib.XOpenDisplay(self.server.display.encode())
         if not self.connection:
             self.server.stop()
             sys.exit(f"run-startup: could not connect to Xvfb {self.server.display}")
         self.name = self.server.display
+        if xft_dpi:
+            subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {xft_dpi}\n".encode(), check=True,
+                           env=self.server.env())
         self.root = xlib.XDefaultRootWindow(self.connection)
         xlib.XSelectInput(self.connection, self.root, SUBSTRUCTURE_NOTIFY_MASK)
         # The pointer rests in the corner, away from the window, so the game sees no moves.
@@ -142,9 +160,11 @@ class Display:
         root = ctypes.c_ulong()
         x, y = ctypes.c_int(), ctypes.c_int()
         width, height, border, depth = (ctypes.c_uint() for _ in range(4))
-        self.xlib.XGetGeometry(self.connection, window, ctypes.byref(root), ctypes.byref(x), ctypes.byref(y),
-                               ctypes.byref(width), ctypes.byref(height), ctypes.byref(border), ctypes.byref(depth))
-        return title == WINDOW_NAME and (width.value, height.value) == WINDOW_SIZE
+        if not self.xlib.XGetGeometry(self.connection, window, ctypes.byref(root), ctypes.byref(x),
+                                      ctypes.byref(y), ctypes.byref(width), ctypes.byref(height),
+                                      ctypes.byref(border), ctypes.byref(depth)):
+            return False
+        return title == WINDOW_NAME and (width.value, height.value) == self.window_size
 
     def wait_for_main_window(self, game):
         """Seconds on the monotonic clock at which the main window was mapped."""
@@ -262,30 +282,54 @@ def measure_idle_now(game, label, first_line=None):
     print("\n".join(lines))
 
 
+def cpu_ms(pid):
+    """Time on the CPU of all the process's threads so far, on the scheduler's clock."""
+    return sum(run_ns for _, _, run_ns in thread_snapshot(pid).values()) / 1e6
+
+
+def time_startups(folder, display):
+    """Milliseconds from exec to the main window mapped, and on the CPU until then."""
+    samples, cpu = [], []
+    for run in range(STARTUP_RUNS):
+        game, started = start_game(folder, display)
+        try:
+            samples.append((display.wait_for_main_window(game) - started) * 1000)
+            cpu.append(cpu_ms(game.pid))
+        finally:
+            stop_game(game)
+    runs = ", ".join(f"{sample:.1f}" for sample in samples)
+    print(f"  exec to main window mapped: median {statistics.median(samples):.1f} ms (runs: {runs} ms)")
+    runs = ", ".join(f"{sample:.1f}" for sample in cpu)
+    print(f"  CPU until mapped:           median {statistics.median(cpu):.1f} ms (runs: {runs} ms)")
+
+
+def resident_memory(folder, display):
+    game, _ = start_game(folder, display)
+    try:
+        display.wait_for_main_window(game)
+        time.sleep(SETTLE_SECONDS)
+        status = read_status(f"/proc/{game.pid}/status")
+    finally:
+        stop_game(game)
+    print(f"  resident memory       {int(status['VmRSS'][0]) / 1024:8.1f} MiB after {SETTLE_SECONDS:.0f} s idle"
+          f" (peak {int(status['VmHWM'][0]) / 1024:.1f} MiB)")
+
+
 def main():
     game_folder = Path(sys.argv[1] if len(sys.argv) > 1 else "build").resolve()
     if not (game_folder / "talvor4").is_file() or not (game_folder / "images").is_dir():
         sys.exit(f"run-startup: no talvor4 with its images in {game_folder}")
 
     xlib = load_xlib()
-    display = Display(xlib)
-    try:
-        with tempfile.TemporaryDirectory(prefix="talvor4-startup-") as temp:
-            silent = Path(temp)
-            shutil.copy2(game_folder / "talvor4", silent / "talvor4")
-            shutil.copytree(game_folder / "images", silent / "images")
+    with tempfile.TemporaryDirectory(prefix="talvor4-startup-") as temp:
+        silent = Path(temp)
+        shutil.copy2(game_folder / "talvor4", silent / "talvor4")
+        shutil.copytree(game_folder / "images", silent / "images")
 
+        display = Display(xlib)
+        try:
             print(f"Start-up of the real game on Xvfb {display.name} ({SCREEN}), no audio folder")
-            samples = []
-            for run in range(STARTUP_RUNS):
-                game, started = start_game(silent, display)
-                try:
-                    samples.append((display.wait_for_main_window(game) - started) * 1000)
-                finally:
-                    stop_game(game)
-            runs = ", ".join(f"{sample:.1f}" for sample in samples)
-            print(f"  exec to main window mapped: median {statistics.median(samples):.1f} ms"
-                  f" (runs: {runs} ms)")
+            time_startups(silent, display)
             print()
 
             game, started = start_game(silent, display)
@@ -293,22 +337,32 @@ def main():
                 measure_idle(game, started, display, "Idle, no audio folder (the start-up sound skipped)")
             finally:
                 stop_game(game)
-        print()
+            print()
 
-        if (game_folder / "audio").is_dir():
-            game, started = start_game(game_folder, display, {"SDL_AUDIODRIVER": "dummy"})
-            try:
-                measure_idle(game, started, display,
-                             "Idle with the sounds, SDL on its dummy driver (start-up includes the start-up sound)")
-                display.sweep_columns()
-                time.sleep(SETTLE_SECONDS)
+            if (game_folder / "audio").is_dir():
+                game, started = start_game(game_folder, display, {"SDL_AUDIODRIVER": "dummy"})
+                try:
+                    measure_idle(game, started, display,
+                                 "Idle with the sounds, SDL on its dummy driver (start-up includes the start-up sound)")
+                    display.sweep_columns()
+                    time.sleep(SETTLE_SECONDS)
+                    print()
+                    measure_idle_now(game, f"Idle after a sweep across the columns (\"bottle.wav\" at each),"
+                                           f" {SETTLE_SECONDS:.0f} s later")
+                finally:
+                    stop_game(game)
                 print()
-                measure_idle_now(game, f"Idle after a sweep across the columns (\"bottle.wav\" at each),"
-                                       f" {SETTLE_SECONDS:.0f} s later")
-            finally:
-                stop_game(game)
-    finally:
-        display.close()
+        finally:
+            display.close()
+
+        display = Display(xlib, DOUBLE_SCREEN, DOUBLE_DPI, ratio=2)
+        try:
+            print(f"Start-up at two device pixels to a pixel on Xvfb {display.name} ({DOUBLE_SCREEN},"
+                  f" Xft.dpi {DOUBLE_DPI}), no audio folder")
+            time_startups(silent, display)
+            resident_memory(silent, display)
+        finally:
+            display.close()
 
 
 if __name__ == "__main__":

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // Adds the pixels of one image line to `region` as runs, split by whether
@@ -56,18 +58,27 @@ void KeyedWidget::ContentChanged()
     emit LookChanged(this);
 }
 
+int KeyedWidget::DeviceRatio() const
+{
+    return std::max(1, qRound(devicePixelRatio()));
+}
+
 void KeyedWidget::EnsureRendered()
 {
-    if (renderedValid_) {
+    const int ratio = DeviceRatio();
+    if (renderedValid_ && qRound(rendered_.devicePixelRatio()) == ratio) {
         return;
     }
-    rendered_ = Render().convertToFormat(QImage::Format_ARGB32);
-    shown_ = QRegion();
-    keyed_ = QRegion();
-    for (int y = 0; y < rendered_.height(); ++y) {
-        AddLine(reinterpret_cast<const QRgb*>(rendered_.constScanLine(y)), y, rendered_.width(), shown_,
-                keyed_);
+    const QImage look = Render(1).convertToFormat(QImage::Format_ARGB32);
+    if (!renderedValid_) {
+        shown_ = QRegion();
+        keyed_ = QRegion();
+        for (int y = 0; y < look.height(); ++y) {
+            AddLine(reinterpret_cast<const QRgb*>(look.constScanLine(y)), y, look.width(), shown_, keyed_);
+        }
     }
+    rendered_ = ratio == 1 ? look : Render(ratio).convertToFormat(QImage::Format_ARGB32);
+    rendered_.setDevicePixelRatio(ratio);
     renderedValid_ = true;
 }
 
@@ -75,6 +86,9 @@ void KeyedWidget::paintEvent(QPaintEvent*)
 {
     EnsureRendered();
     QPainter painter(this);
+    // The look is drawn at the device's own pixels: copied as it is, as Qt
+    // would otherwise smooth it on a screen of more than one device pixel to a pixel.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(0, 0, rendered_);
 }
 

@@ -31,14 +31,22 @@ public:
     const QRegion& ShownRegion();
     const QRegion& KeyedRegion();
 
+    // The screen's device pixels to one of the widget's pixels, a whole number.
+    int DeviceRatio() const;
+
 signals:
     void LookChanged(KeyedWidget* widget);
     void Clicked();
     void PointerMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint position);
 
 protected:
-    // The widget's look at its current size.
-    virtual QImage Render() const = 0;
+    // The widget's look at its current size, drawn `ratio` device pixels to a
+    // pixel (an image `ratio` times the size). The shape that shows and the
+    // colour key's shape are taken from the look at ratio 1, since the mask is
+    // set in whole pixels: at a larger ratio, each pixel of the look at ratio 1
+    // must be a square of device pixels all in the colour key, all see-through,
+    // or all neither.
+    virtual QImage Render(int ratio) const = 0;
     // The look has changed: render again before the next paint or mask.
     void ContentChanged();
 
@@ -54,7 +62,7 @@ protected:
 private:
     void EnsureRendered();
 
-    QImage rendered_;
+    QImage rendered_;  // at the ratio it was drawn for, its device pixel ratio
     QRegion shown_;
     QRegion keyed_;
     bool renderedValid_ = false;

@@ -1,6 +1,11 @@
 #include "pawns/PictureControl.h"
 
+#include "pawns/DevicePicture.h"
+#include "platform/PictureFile.h"
+
 #include <QPainter>
+
+#include <utility>
 
 namespace {
 
@@ -31,26 +36,40 @@ void PictureControl::SetTransparent(bool transparent)
     ContentChanged();
 }
 
-void PictureControl::SetPicture(const QImage& picture)
+QString PictureControl::Load(const std::filesystem::path& path)
 {
-    picture_ = picture;
+    PictureFile file = LoadBitmapPicture(path);
+    if (!file.ok()) {
+        return file.error;
+    }
+    picture_ = std::move(file.image);
+    devicePicture_ = DevicePicture(picture_, path, DeviceRatio());
     ContentChanged();
+    return {};
 }
 
-QImage PictureControl::Render() const
+QImage PictureControl::Render(int ratio) const
 {
-    QImage image(size(), QImage::Format_ARGB32);
+    // Stretched to another size, the picture's own larger pixels would not
+    // keep the shape of the stretched look.
+    const bool ownPixels = devicePicture_.size() == picture_.size() * ratio &&
+                           (drawing_ == Drawing::OwnSize || picture_.size() == size());
+    if (ratio > 1 && !ownPixels) {
+        return PixelRepeated(Render(1), ratio);
+    }
+    QImage image(size() * ratio, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     if (picture_.isNull()) {
         return image;
     }
-    const QImage source = transparent_ ? WithoutKeyColour(picture_) : picture_;
+    const QImage& drawn = ratio == 1 ? picture_ : devicePicture_;
+    const QImage source = transparent_ ? WithoutKeyColour(drawn) : drawn;
     QPainter painter(&image);
     // Plain copies, never smoothed: a blended edge against the colour key
     // would show as a fringe around the see-through parts.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (drawing_ == Drawing::Stretched) {
-        painter.drawImage(rect(), source);
+        painter.drawImage(image.rect(), source);
     } else {
         painter.drawImage(0, 0, source);
     }

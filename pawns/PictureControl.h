@@ -2,6 +2,10 @@
 
 #include "pawns/KeyedWidget.h"
 
+#include <QString>
+
+#include <filesystem>
+
 // A picture on the main window: drawn unscaled at its top-left corner, or
 // stretched to the control. When transparent, the pixels of the bitmap's
 // bottom-left colour are not drawn and what lies below shows through.
@@ -14,14 +18,20 @@ public:
     PictureControl(QWidget* parent, Drawing drawing);
 
     void SetTransparent(bool transparent);
-    void SetPicture(const QImage& picture);
+    // Reads the bitmap at `path` and shows it; on a screen of more than one
+    // device pixel to a pixel, with the pixels of its DevicePicture. Returns
+    // the loader's message for `path`, empty on success; the picture is then
+    // left as it was.
+    QString Load(const std::filesystem::path& path);
     const QImage& Picture() const { return picture_; }
 
 protected:
-    QImage Render() const override;
+    QImage Render(int ratio) const override;
 
 private:
     Drawing drawing_;
     bool transparent_ = false;
     QImage picture_;
+    // The picture at the device ratio of the screen it was loaded on.
+    QImage devicePicture_;
 };

@@ -34,11 +34,9 @@ QString TPion::Init(PawnWindow& window, int kind)
     SetVisible(false);
 
     if (const char* name = PawnPictureName(kind)) {
-        const PictureFile file = LoadBitmapPicture(GamePicturePath(name));
-        if (!file.ok()) {
-            return file.error;
+        if (QString error = Image->Load(GamePicturePath(name)); !error.isEmpty()) {
+            return error;
         }
-        Image->SetPicture(file.image);
     }
 
     window_ = &window;

@@ -158,6 +158,18 @@ std::filesystem::path GamePicturePath(const char* relativeName)
     return ExecutableFolder() / relativeName;
 }
 
+std::filesystem::path DoubleSizePicturePath(const std::filesystem::path& path)
+{
+    std::filesystem::path larger = path;
+    larger.replace_filename(path.stem().native() + "@2x" + path.extension().native());
+    return larger;
+}
+
+QImage PixelRepeated(const QImage& image, int factor)
+{
+    return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 QString DisplayPath(const std::filesystem::path& path)
 {
     return QFile::decodeName(path.c_str());

@@ -22,6 +22,15 @@ struct PictureFile {
 // not give its bytes back.
 std::filesystem::path GamePicturePath(const char* relativeName);
 
+// The picture drawn at twice the size for screens of two device pixels to a
+// pixel, beside the picture at `path`: "images/Plateau@2x.bmp" for
+// "images/Plateau.bmp".
+std::filesystem::path DoubleSizePicturePath(const std::filesystem::path& path);
+
+// `image` enlarged `factor` times by repeating each pixel across and down,
+// never blended.
+QImage PixelRepeated(const QImage& image, int factor);
+
 // A path as messages show it.
 QString DisplayPath(const std::filesystem::path& path);
 

@@ -14,6 +14,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -71,6 +72,9 @@ protected:
 
 // Image1: the splash picture at its own size. A JPEG's pixels wait for
 // decodePending; until then, and after a failure, the picture draws nothing.
+// On a screen of two device pixels to a pixel (or four, …) it draws the
+// double-size picture beside it, when that one reads and decodes at exactly
+// twice the size; otherwise the picture's own pixels, repeated.
 class SplashImage final : public QWidget {
 public:
     explicit SplashImage(QWidget* parent) : QWidget(parent)
@@ -82,20 +86,48 @@ public:
     QString load(const std::filesystem::path& path)
     {
         QString error = picture_.load(path);
-        if (error.isEmpty())
+        if (error.isEmpty()) {
             resize(picture_.size());
+            LoadDoubleSize(path);
+        }
         return error;
     }
 
     // Never called from a paint event: the box that reports a failure runs an event
     // loop of its own, and would open over a half-painted window.
-    QString decodePending() { return picture_.decodePending(); }
+    QString decodePending()
+    {
+        QString error = picture_.decodePending();
+        if (doubleSize_ && (!error.isEmpty() || !doubleSize_->decodePending().isEmpty()))
+            doubleSize_.reset();
+        return error;
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, picture_.image()); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        // Pixels repeated or copied, never smoothed.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        if (doubleSize_)
+            painter.drawImage(QRect(QPoint(0, 0), picture_.size()), doubleSize_->image());
+        else
+            painter.drawImage(0, 0, picture_.image());
+    }
 
 private:
+    void LoadDoubleSize(const std::filesystem::path& path)
+    {
+        doubleSize_.reset();
+        if (qRound(devicePixelRatio()) % 2 != 0)
+            return;
+        auto larger = std::make_unique<Picture>();
+        if (larger->load(DoubleSizePicturePath(path)).isEmpty() && larger->size() == picture_.size() * 2)
+            doubleSize_ = std::move(larger);
+    }
+
     Picture picture_;
+    std::unique_ptr<Picture> doubleSize_;
 };
 
 namespace {

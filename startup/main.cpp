@@ -3,6 +3,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/ErrorBox.h"
 #include "platform/ExecutableFolder.h"
+#include "platform/ScaleFactors.h"
 #include "rules/RandomSource.h"
 #include "sound/SdlSoundPlayer.h"
 #include "startup/TSplashScreen.h"
@@ -21,14 +22,13 @@
 
 namespace {
 
-// Pixels are pixels: every position of the game is a fixed pixel offset, so
-// no display scaling. The see-through window needs X11 (XWayland under Wayland):
-// a Wayland client can neither place its window nor shape it.
+// Every position of the game is a fixed offset in the toolkit's pixels, which
+// Qt multiplies by the screen's whole ratio. The see-through window needs X11
+// (XWayland under Wayland): a Wayland client can neither place its window nor
+// shape it.
 void ChooseDisplay()
 {
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    UseWholeScaleFactors();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     }

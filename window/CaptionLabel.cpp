@@ -1,5 +1,7 @@
 #include "window/CaptionLabel.h"
 
+#include "platform/PictureFile.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -35,7 +37,7 @@ void CaptionLabel::SetCaption(const QString& caption)
     ContentChanged();
 }
 
-QImage CaptionLabel::Render() const
+QImage CaptionLabel::Render(int ratio) const
 {
     QImage image(size(), QImage::Format_ARGB32);
     image.fill(kColourKey);
@@ -43,5 +45,6 @@ QImage CaptionLabel::Render() const
     painter.setFont(font());
     painter.setPen(colour_);
     painter.drawText(0, QFontMetrics(font()).ascent(), caption_);
-    return image;
+    painter.end();
+    return ratio == 1 ? image : PixelRepeated(image, ratio);
 }

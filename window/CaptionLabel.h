@@ -8,7 +8,9 @@
 // A counter on the main window: digits in Arial bold 33 px on the window's
 // colour, so only the digits show; its box is sized to its text and keeps its
 // left edge. The digits are not antialiased: a blend with the colour key would
-// leave a pink fringe.
+// leave a pink fringe. On a screen of more than one device pixel to a pixel
+// they are drawn at their size and their pixels repeated: their outline is
+// the mask's, which is set in whole pixels.
 class CaptionLabel final : public KeyedWidget {
     Q_OBJECT
 
@@ -19,7 +21,7 @@ public:
     void SetCaption(const QString& caption);
 
 protected:
-    QImage Render() const override;
+    QImage Render(int ratio) const override;
 
 private:
     QColor colour_;

@@ -144,14 +144,12 @@ void TFrmTalvor4::FormCreate()
         {"images/Dmagnet.bmp", aimantdroit},
     };
     for (const auto& [name, control] : pictures) {
-        const PictureFile file = LoadBitmapPicture(GamePicturePath(name));
-        if (!file.ok()) {
-            ShowError(file.error);
+        if (const QString error = control->Load(GamePicturePath(name)); !error.isEmpty()) {
+            ShowError(error);
             continue;
         }
-        control->SetPicture(file.image);
         if (control == ImagePlateau) {
-            control->resize(file.image.size());
+            control->resize(control->Picture().size());
         }
     }
     if (const QString error = CreatePion(game_.State().CurrentKind); !error.isEmpty()) {

@@ -60,22 +60,29 @@ TEST_P(PictureSize, HasTheSizeTheLayoutIsMadeFor)
 
 INSTANTIATE_TEST_SUITE_P(
     Assets, PictureSize,
-    testing::Values(PictureCase{"images/Plateau.bmp", 496, 425}, PictureCase{"images/Hmagnet.bmp", 201, 134},
-                    PictureCase{"images/Bmagnet.bmp", 201, 134}, PictureCase{"images/Gmagnet.bmp", 134, 201},
-                    PictureCase{"images/Dmagnet.bmp", 134, 201}, PictureCase{"images/Pion rouge.bmp", 46, 46},
-                    PictureCase{"images/Pion jaune.bmp", 46, 46}, PictureCase{"images/Pion bi.bmp", 46, 46},
-                    PictureCase{"images/Noxe_talvor4.JPG", 447, 581},
-                    PictureCase{"icons/hicolor/16x16/apps/talvor4.png", 16, 16},
-                    PictureCase{"icons/hicolor/32x32/apps/talvor4.png", 32, 32},
-                    PictureCase{"icons/hicolor/48x48/apps/talvor4.png", 48, 48},
-                    PictureCase{"icons/hicolor/64x64/apps/talvor4.png", 64, 64},
-                    PictureCase{"icons/hicolor/128x128/apps/talvor4.png", 128, 128},
-                    PictureCase{"icons/hicolor/256x256/apps/talvor4.png", 256, 256}));
+    testing::Values(
+        PictureCase{"images/Plateau.bmp", 496, 425}, PictureCase{"images/Hmagnet.bmp", 201, 134},
+        PictureCase{"images/Bmagnet.bmp", 201, 134}, PictureCase{"images/Gmagnet.bmp", 134, 201},
+        PictureCase{"images/Dmagnet.bmp", 134, 201}, PictureCase{"images/Pion rouge.bmp", 46, 46},
+        PictureCase{"images/Pion jaune.bmp", 46, 46}, PictureCase{"images/Pion bi.bmp", 46, 46},
+        PictureCase{"images/Noxe_talvor4.JPG", 447, 581}, PictureCase{"images/Plateau@2x.bmp", 992, 850},
+        PictureCase{"images/Hmagnet@2x.bmp", 402, 268}, PictureCase{"images/Bmagnet@2x.bmp", 402, 268},
+        PictureCase{"images/Gmagnet@2x.bmp", 268, 402}, PictureCase{"images/Dmagnet@2x.bmp", 268, 402},
+        PictureCase{"images/Pion rouge@2x.bmp", 92, 92}, PictureCase{"images/Pion jaune@2x.bmp", 92, 92},
+        PictureCase{"images/Pion bi@2x.bmp", 92, 92}, PictureCase{"images/Noxe_talvor4@2x.JPG", 894, 1162},
+        PictureCase{"icons/hicolor/16x16/apps/talvor4.png", 16, 16},
+        PictureCase{"icons/hicolor/32x32/apps/talvor4.png", 32, 32},
+        PictureCase{"icons/hicolor/48x48/apps/talvor4.png", 48, 48},
+        PictureCase{"icons/hicolor/64x64/apps/talvor4.png", 64, 64},
+        PictureCase{"icons/hicolor/128x128/apps/talvor4.png", 128, 128},
+        PictureCase{"icons/hicolor/256x256/apps/talvor4.png", 256, 256}));
 
 TEST(SplashPicture, IsAJpegFile)
 {
-    QImageReader reader(Image("Noxe_talvor4.JPG"));
-    EXPECT_EQ(reader.format(), "jpeg");
+    for (const char* name : {"Noxe_talvor4.JPG", "Noxe_talvor4@2x.JPG"}) {
+        QImageReader reader(Image(name));
+        EXPECT_EQ(reader.format(), "jpeg") << name;
+    }
 }
 
 // How far `pixel` looks like a blend of `key` and `inner`: the blend weight of
@@ -284,11 +291,71 @@ INSTANTIATE_TEST_SUITE_P(Assets, MagnetPicture,
                                          MagnetCase{"Gmagnet.bmp", BoardSide::Right},
                                          MagnetCase{"Dmagnet.bmp", BoardSide::Left}));
 
+class DoubleSizePicture : public testing::TestWithParam<const char*> {};
+
+// The game's mask is set in whole pixels of the picture at its size: the @2x
+// picture is see-through (in the window's key or in the picture's transparent
+// colour) exactly where that picture is, pixel for pixel doubled.
+TEST_P(DoubleSizePicture, IsSeeThroughExactlyWhereThePictureIs)
+{
+    const QString name = QString::fromUtf8(GetParam());
+    const QImage picture = LoadRgb(kAssets + QStringLiteral("/images/") + name + QStringLiteral(".bmp"));
+    const QImage larger = LoadRgb(kAssets + QStringLiteral("/images/") + name + QStringLiteral("@2x.bmp"));
+    ASSERT_FALSE(picture.isNull());
+    ASSERT_EQ(larger.size(), picture.size() * 2);
+    const QRgb transparent = picture.pixel(0, picture.height() - 1);
+    const auto seeThrough = [transparent](QRgb colour) {
+        return colour == kMagenta || colour == transparent;
+    };
+    for (int y = 0; y < larger.height(); ++y) {
+        for (int x = 0; x < larger.width(); ++x) {
+            const QRgb under = picture.pixel(x / 2, y / 2);
+            if (seeThrough(under)) {
+                ASSERT_EQ(larger.pixel(x, y), under) << "pixel " << x << ", " << y;
+            } else {
+                ASSERT_FALSE(seeThrough(larger.pixel(x, y))) << "pixel " << x << ", " << y;
+            }
+        }
+    }
+}
+
+// Drawn afresh at twice the size, not the picture's pixels repeated: most
+// squares of four pixels inside hold more than one colour.
+TEST_P(DoubleSizePicture, HoldsDetailThePictureCannot)
+{
+    const QString name = QString::fromUtf8(GetParam());
+    const QImage picture = LoadRgb(kAssets + QStringLiteral("/images/") + name + QStringLiteral(".bmp"));
+    const QImage larger = LoadRgb(kAssets + QStringLiteral("/images/") + name + QStringLiteral("@2x.bmp"));
+    ASSERT_EQ(larger.size(), picture.size() * 2);
+    const QRgb transparent = picture.pixel(0, picture.height() - 1);
+    int inside = 0;
+    int detailed = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) == kMagenta || picture.pixel(x, y) == transparent)
+                continue;
+            const QRgb corner = larger.pixel(2 * x, 2 * y);
+            ++inside;
+            detailed += larger.pixel(2 * x + 1, 2 * y) != corner ||
+                        larger.pixel(2 * x, 2 * y + 1) != corner ||
+                        larger.pixel(2 * x + 1, 2 * y + 1) != corner;
+        }
+    }
+    ASSERT_GT(inside, 0);
+    EXPECT_GT(detailed, inside / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, DoubleSizePicture,
+                         testing::Values("Plateau", "Hmagnet", "Bmagnet", "Gmagnet", "Dmagnet", "Pion rouge",
+                                         "Pion jaune", "Pion bi"));
+
 // Every picture the game reads as a bitmap is a 24-bit Windows bitmap.
 TEST(BitmapFiles, AreTwentyFourBitsPerPixel)
 {
-    for (const char* name : {"Plateau.bmp", "Hmagnet.bmp", "Bmagnet.bmp", "Gmagnet.bmp", "Dmagnet.bmp",
-                             "Pion rouge.bmp", "Pion jaune.bmp", "Pion bi.bmp"}) {
+    for (const char* name :
+         {"Plateau.bmp", "Hmagnet.bmp", "Bmagnet.bmp", "Gmagnet.bmp", "Dmagnet.bmp", "Pion rouge.bmp",
+          "Pion jaune.bmp", "Pion bi.bmp", "Plateau@2x.bmp", "Hmagnet@2x.bmp", "Bmagnet@2x.bmp",
+          "Gmagnet@2x.bmp", "Dmagnet@2x.bmp", "Pion rouge@2x.bmp", "Pion jaune@2x.bmp", "Pion bi@2x.bmp"}) {
         QFile file(Image(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         const QByteArray header = file.read(30);

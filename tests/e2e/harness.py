@@ -330,11 +330,13 @@ def _parse_window(window_id, info):
 class GameTestCase(unittest.TestCase):
     """One X server and one copy of the game per test."""
 
+    screen_size = SCREEN_SIZE
+
     def setUp(self):
         self.tmp = Path(tempfile.mkdtemp(prefix="talvor4-e2e-")).resolve()
         self.addCleanup(shutil.rmtree, self.tmp, ignore_errors=True)
         with open(self.tmp / "xvfb.log", "ab") as log:
-            self.server = XServer(f"{SCREEN_SIZE[0]}x{SCREEN_SIZE[1]}x24", log)
+            self.server = XServer(f"{self.screen_size[0]}x{self.screen_size[1]}x24", log)
         self.addCleanup(self.server.stop)
         self.x("xsetroot", "-solid", "#%02x%02x%02x" % ROOT_COLOUR)
         self.game = None
@@ -356,11 +358,12 @@ class GameTestCase(unittest.TestCase):
         self.addCleanup(_stop, process)
         return process
 
-    def launch(self, audio=(), missing_images=(), record_sound=False, folder=b"game"):
+    def launch(self, audio=(), missing_images=(), record_sound=False, folder=b"game", **extra_env):
         """Starts the game from a copy of its layout: `audio` names the sounds to
         keep (all of them for "all"), `missing_images` the pictures to leave out.
         With record_sound the device is SDL's disk driver, else a silent one.
-        `folder` is the copy's folder name, in bytes, which need not be UTF-8."""
+        `folder` is the copy's folder name, in bytes, which need not be UTF-8;
+        `extra_env` is added to the game's environment."""
         source = Path(GAME_EXECUTABLE).resolve().parent
         self.layout = self.tmp / os.fsdecode(folder)
         (self.layout / "images").mkdir(parents=True)
@@ -379,6 +382,7 @@ class GameTestCase(unittest.TestCase):
         if record_sound:
             self.sound = SoundOutput(self.tmp / "sound.raw")
             env.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=str(self.sound.path))
+        env.update(extra_env)
         self.game = self.spawn([str(self.layout / "talvor4")], **env)
 
     def asset(self, folder, name):

@@ -91,11 +91,12 @@ void PaintHole(QPainter& painter, QPointF centre)
 
 }  // namespace
 
-QImage PaintBoard()
+QImage PaintBoard(int scale)
 {
-    QImage canvas = NewCanvas(kBoardSize);
+    QImage canvas = NewCanvas(kBoardSize * scale);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
 
     const QRectF area(QPointF(0, 0), QSizeF(kBoardSize));
     QPainterPath outline;
@@ -111,9 +112,10 @@ QImage PaintBoard()
     return canvas;
 }
 
-QImage DrawBoard()
+QImage DrawBoard(int scale)
 {
-    return FlattenOnKey(PaintBoard(), kWindowKey);
+    const QImage board = FlattenOnKey(PaintBoard(1), kWindowKey);
+    return scale == 1 ? board : FlattenOnShape(PaintBoard(scale), board, kWindowKey);
 }
 
 }  // namespace assetgen

@@ -19,4 +19,13 @@ QImage NewCanvas(QSize size);
 // A pixel of the picture that happens to equal the key is nudged off it.
 QImage FlattenOnKey(const QImage& canvas, QColor key);
 
+// The larger picture of `picture` (made by FlattenOnKey with `key`) from
+// `canvas`, the same drawing painted a whole number of times larger. It is
+// see-through exactly where `picture` is, each pixel repeated: the game's mask
+// is set in whole pixels of the picture, so it fits the larger one too. Inside,
+// a pixel at least half covered keeps its own colour at full strength; any
+// other takes the colour of the picture's pixel it lies in. No pixel inside is
+// left in `key` or in the window's key.
+QImage FlattenOnShape(const QImage& canvas, const QImage& picture, QColor key);
+
 }  // namespace assetgen

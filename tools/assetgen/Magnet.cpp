@@ -82,16 +82,17 @@ QColor BaseColourAt(QPointF p, double out)
     return pole ? QColor(196, 200, 210) : QColor(206, 22, 26);
 }
 
-// Lights the round tube of the horseshoe pixel by pixel, as a shiny cylinder.
-// `light` points toward the light in the local frame.
-QImage ShadedHorseshoe(QPointF light)
+// Lights the round tube of the horseshoe pixel by pixel, as a shiny cylinder,
+// at `resolution` pixels to a pixel of the local frame. `light` points toward
+// the light in the local frame.
+QImage ShadedHorseshoe(QPointF light, int resolution)
 {
     const Vector3 toLight = Normalised({light.x(), light.y(), kLightElevation});
     const Vector3 halfway = Normalised({toLight.x, toLight.y, toLight.z + 1});
-    QImage image = NewCanvas(kMagnetSize);
+    QImage image = NewCanvas(kMagnetSize * resolution);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const QPointF p(x + 0.5, y + 0.5);
+            const QPointF p((x + 0.5) / resolution, (y + 0.5) / resolution);
             const auto across = AcrossTube(p);
             if (!across)
                 continue;
@@ -162,22 +163,27 @@ QTransform ToPicture(MagnetSide side)
 
 }  // namespace
 
-void PaintMagnet(QPainter& painter)
+void PaintMagnet(QPainter& painter, int resolution)
 {
     PaintField(painter);
-    painter.drawImage(QPointF(0, 0), ShadedHorseshoe(TowardLight(painter.transform())));
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(kMagnetSize)),
+                      ShadedHorseshoe(TowardLight(painter.transform()), resolution));
 }
 
-QImage DrawMagnet(MagnetSide side)
+QImage DrawMagnet(MagnetSide side, int scale)
 {
-    const bool upright = side == MagnetSide::Top || side == MagnetSide::Bottom;
-    QImage canvas = NewCanvas(upright ? kMagnetSize : kMagnetSize.transposed());
-    QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(ToPicture(side));
-    PaintMagnet(painter);
-    painter.end();
-    return FlattenOnKey(canvas, kWindowKey);
+    const auto paint = [side](int pixels) {
+        const bool upright = side == MagnetSide::Top || side == MagnetSide::Bottom;
+        QImage canvas = NewCanvas((upright ? kMagnetSize : kMagnetSize.transposed()) * pixels);
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(ToPicture(side) * QTransform::fromScale(pixels, pixels));
+        PaintMagnet(painter, pixels);
+        painter.end();
+        return canvas;
+    };
+    const QImage magnet = FlattenOnKey(paint(1), kWindowKey);
+    return scale == 1 ? magnet : FlattenOnShape(paint(scale), magnet, kWindowKey);
 }
 
 }  // namespace assetgen

@@ -99,11 +99,12 @@ void PaintShading(QPainter& painter, QColor rim)
 
 }  // namespace
 
-QImage PaintPawn(PawnLook look)
+QImage PaintPawn(PawnLook look, int scale)
 {
-    QImage canvas = NewCanvas({kPawnPictureSize, kPawnPictureSize});
+    QImage canvas = NewCanvas(QSize(kPawnPictureSize, kPawnPictureSize) * scale);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     painter.setPen(Qt::NoPen);
 
     if (look == PawnLook::Bi) {
@@ -117,9 +118,10 @@ QImage PaintPawn(PawnLook look)
     return canvas;
 }
 
-QImage DrawPawn(PawnLook look)
+QImage DrawPawn(PawnLook look, int scale)
 {
-    return FlattenOnKey(PaintPawn(look), kPawnKey);
+    const QImage pawn = FlattenOnKey(PaintPawn(look, 1), kPawnKey);
+    return scale == 1 ? pawn : FlattenOnShape(PaintPawn(look, scale), pawn, kPawnKey);
 }
 
 }  // namespace assetgen

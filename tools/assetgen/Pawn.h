@@ -12,10 +12,11 @@ enum class PawnLook { Red, Yellow, Bi };
 // that a disc could hold.
 inline const QColor kPawnKey{0, 128, 128};
 
-// A pawn's disc on a transparent canvas of kPawnPictureSize pixels.
-QImage PaintPawn(PawnLook look);
+// A pawn's disc on a transparent canvas of kPawnPictureSize pixels times `scale`.
+QImage PaintPawn(PawnLook look, int scale);
 
-// The game's pawn picture: the disc on kPawnKey, with a hard outline.
-QImage DrawPawn(PawnLook look);
+// The game's pawn picture at `scale` 1, its double-size picture at 2: the disc
+// on kPawnKey, with a hard outline.
+QImage DrawPawn(PawnLook look, int scale);
 
 }  // namespace assetgen

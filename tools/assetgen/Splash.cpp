@@ -152,37 +152,38 @@ void PaintFlyingPawns(QPainter& painter, const QImage& red, const QImage& yellow
     }
 }
 
-void PaintMagnetInSky(QPainter& painter)
+void PaintMagnetInSky(QPainter& painter, int scale)
 {
     painter.save();
     painter.translate(118, 88);
     painter.rotate(14);
     painter.scale(0.7, 0.7);
     painter.translate(-kMagnetSize.width() / 2.0, -kMagnetSize.height() / 2.0);
-    PaintMagnet(painter);
+    PaintMagnet(painter, scale);
     painter.restore();
 }
 
-QImage BoardInPlay()
+QImage BoardInPlay(int scale)
 {
-    QImage board = PaintBoard();
-    const QImage pawns[] = {PaintPawn(PawnLook::Red), PaintPawn(PawnLook::Yellow), PaintPawn(PawnLook::Bi)};
+    QImage board = PaintBoard(scale);
+    const QImage pawns[] = {PaintPawn(PawnLook::Red, scale), PaintPawn(PawnLook::Yellow, scale),
+                            PaintPawn(PawnLook::Bi, scale)};
     QPainter painter(&board);
+    painter.scale(scale, scale);
     for (int row = 1; row <= kRows; ++row) {
         for (int col = 1; col <= kColumns; ++col) {
             const int kind = kPosition[row - 1][col - 1];
             if (kind == 0)
                 continue;
-            painter.drawImage(
-                QPointF(kCellPitch * col + kPawnCornerOffset, kCellPitch * row + kPawnCornerOffset),
-                pawns[kind - 1]);
+            const QPointF corner(kCellPitch * col + kPawnCornerOffset, kCellPitch * row + kPawnCornerOffset);
+            painter.drawImage(QRectF(corner, QSizeF(kPawnPictureSize, kPawnPictureSize)), pawns[kind - 1]);
         }
     }
     return board;
 }
 
 // The board leans back, seen from in front and a little above.
-void PaintTiltedBoard(QPainter& painter)
+void PaintTiltedBoard(QPainter& painter, int scale)
 {
     const double w = kBoardSize.width();
     const double h = kBoardSize.height();
@@ -200,8 +201,8 @@ void PaintTiltedBoard(QPainter& painter)
     painter.drawEllipse(QPointF(224, 560), 230, 26);
 
     painter.save();
-    painter.setTransform(lean);
-    painter.drawImage(QPointF(0, 0), BoardInPlay());
+    painter.setTransform(lean, true);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(kBoardSize)), BoardInPlay(scale));
     painter.restore();
 }
 
@@ -232,21 +233,22 @@ void PaintVignette(QPainter& painter, const QRectF& area)
 
 }  // namespace
 
-QImage DrawSplash()
+QImage DrawSplash(int scale)
 {
-    QImage canvas(kSplashSize, QImage::Format_ARGB32_Premultiplied);
+    QImage canvas(kSplashSize * scale, QImage::Format_ARGB32_Premultiplied);
     const QRectF area(QPointF(0, 0), QSizeF(kSplashSize));
     QPainter painter(&canvas);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
 
     PaintSky(painter, area);
     PaintClouds(painter);
     PaintLightning(painter);
     PaintTornado(painter);
-    PaintMagnetInSky(painter);
-    PaintFlyingPawns(painter, PaintPawn(PawnLook::Red), PaintPawn(PawnLook::Yellow));
+    PaintMagnetInSky(painter, scale);
+    PaintFlyingPawns(painter, PaintPawn(PawnLook::Red, scale), PaintPawn(PawnLook::Yellow, scale));
     PaintTitleBand(painter);
-    PaintTiltedBoard(painter);
+    PaintTiltedBoard(painter, scale);
     PaintVignette(painter, area);
     painter.end();
     return canvas.convertToFormat(QImage::Format_RGB32);

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -26,9 +27,10 @@ constexpr int kSplashQuality = 90;
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 struct Picture {
-    const char* fileName;
+    const char* name;
+    const char* extension;
     const char* format;
-    std::function<QImage()> draw;
+    std::function<QImage(int scale)> draw;
 };
 
 bool Report(bool written, const QString& path)
@@ -45,22 +47,28 @@ bool SaveImage(const QImage& image, const QString& path, const char* format, int
 
 bool WritePictures(const QDir& out)
 {
+    // Each picture once as the game lays it out, and once at twice the size
+    // ("Plateau@2x.bmp") for screens of two device pixels to a pixel.
     const Picture pictures[] = {
-        {"Plateau.bmp", "BMP", DrawBoard},
-        {"Hmagnet.bmp", "BMP", [] { return DrawMagnet(MagnetSide::Top); }},
-        {"Bmagnet.bmp", "BMP", [] { return DrawMagnet(MagnetSide::Bottom); }},
-        {"Gmagnet.bmp", "BMP", [] { return DrawMagnet(MagnetSide::Left); }},
-        {"Dmagnet.bmp", "BMP", [] { return DrawMagnet(MagnetSide::Right); }},
-        {"Pion rouge.bmp", "BMP", [] { return DrawPawn(PawnLook::Red); }},
-        {"Pion jaune.bmp", "BMP", [] { return DrawPawn(PawnLook::Yellow); }},
-        {"Pion bi.bmp", "BMP", [] { return DrawPawn(PawnLook::Bi); }},
-        {"Noxe_talvor4.JPG", "JPG", DrawSplash},
+        {"Plateau", ".bmp", "BMP", DrawBoard},
+        {"Hmagnet", ".bmp", "BMP", [](int scale) { return DrawMagnet(MagnetSide::Top, scale); }},
+        {"Bmagnet", ".bmp", "BMP", [](int scale) { return DrawMagnet(MagnetSide::Bottom, scale); }},
+        {"Gmagnet", ".bmp", "BMP", [](int scale) { return DrawMagnet(MagnetSide::Left, scale); }},
+        {"Dmagnet", ".bmp", "BMP", [](int scale) { return DrawMagnet(MagnetSide::Right, scale); }},
+        {"Pion rouge", ".bmp", "BMP", [](int scale) { return DrawPawn(PawnLook::Red, scale); }},
+        {"Pion jaune", ".bmp", "BMP", [](int scale) { return DrawPawn(PawnLook::Yellow, scale); }},
+        {"Pion bi", ".bmp", "BMP", [](int scale) { return DrawPawn(PawnLook::Bi, scale); }},
+        {"Noxe_talvor4", ".JPG", "JPG", DrawSplash},
     };
     bool ok = true;
     for (const Picture& picture : pictures) {
         const int quality = QByteArray(picture.format) == "JPG" ? kSplashQuality : -1;
-        ok &= SaveImage(picture.draw(), out.filePath(QStringLiteral("images/") + picture.fileName),
-                        picture.format, quality);
+        for (const auto& [scale, suffix] : {std::pair{1, ""}, {2, "@2x"}}) {
+            const QString name = QStringLiteral("images/%1%2%3")
+                                     .arg(QString::fromUtf8(picture.name), QLatin1String(suffix),
+                                          QLatin1String(picture.extension));
+            ok &= SaveImage(picture.draw(scale), out.filePath(name), picture.format, quality);
+        }
     }
     return ok;
 }
