@@ -11,7 +11,6 @@
 #include "window/TFrmTalvor4.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QIcon>
 #include <QTimer>
 
@@ -34,13 +33,14 @@ void ChooseDisplay()
     }
 }
 
-// Every size the asset generator drew, built into the executable.
+// The sizes window lists and task bars show, built into the executable. X
+// hands every size to the desktop with every window, so the larger ones are
+// left to the menu entry's icon, which the desktop finds by the window's class.
 QIcon GameIcon()
 {
     QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/icons"));
-    while (sizes.hasNext()) {
-        icon.addFile(sizes.next() + QStringLiteral("/apps/talvor4.png"));
+    for (const int size : {16, 32, 48, 64}) {
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/talvor4.png").arg(size));
     }
     return icon;
 }

@@ -8,7 +8,7 @@ import harness
 from harness import MAIN_TITLE
 
 DESKTOP_CLASS = "talvor4"  # StartupWMClass of the menu entry
-ICON_SIZES = {16, 32, 48, 64, 128, 256}
+ICON_SIZES = {16, 32, 48, 64}  # the larger ones come with the menu entry
 
 
 class DesktopIdentity(harness.GameTestCase):
