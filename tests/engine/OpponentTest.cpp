@@ -166,14 +166,17 @@ TEST(OpponentTest, StopBeforeOrDuringStillGivesALegalMove)
         EXPECT_TRUE(HasLanding(empty, opponent.Choose(empty, level, 1, before.get_token()).line));
     }
 
+    // The lose mode, which no book answers: the search runs until stopped.
+    engine::Setup lose = empty;
+    lose.loseMode = true;
     std::stop_source during;
     std::jthread stopper([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         during.request_stop();
     });
-    const Choice choice = opponent.Choose(empty, Level::Expert, 1, during.get_token());
+    const Choice choice = opponent.Choose(lose, Level::Expert, 1, during.get_token());
     EXPECT_TRUE(during.stop_requested()) << "the search waited for the stop";
-    EXPECT_TRUE(HasLanding(empty, choice.line));
+    EXPECT_TRUE(HasLanding(lose, choice.line));
     EXPECT_FALSE(choice.proven);
 }
 
