@@ -39,6 +39,9 @@ WINDOW_NAME = b"Talvor4"
 WINDOW_SIZE = (764, 693)
 STARTUP_RUNS = 5
 SETTLE_SECONDS = 5.0
+# The sweep's last cue drains, then the player's quiet period (3 s) runs out and
+# the device closes: on a busy machine that takes more than the 5 s above.
+AFTER_SWEEP_SECONDS = 9.0
 SWEEP_STEP_SECONDS = 0.05
 IDLE_SECONDS = 10.0
 MAP_TIMEOUT_SECONDS = 60.0
@@ -345,10 +348,10 @@ def main():
                     measure_idle(game, started, display,
                                  "Idle with the sounds, SDL on its dummy driver (start-up includes the start-up sound)")
                     display.sweep_columns()
-                    time.sleep(SETTLE_SECONDS)
+                    time.sleep(AFTER_SWEEP_SECONDS)
                     print()
                     measure_idle_now(game, f"Idle after a sweep across the columns (\"bottle.wav\" at each),"
-                                           f" {SETTLE_SECONDS:.0f} s later")
+                                           f" {AFTER_SWEEP_SECONDS:.0f} s later")
                 finally:
                     stop_game(game)
                 print()
