@@ -244,7 +244,7 @@ def measure_idle(game, started, display, label):
     measure_idle_now(game, label, f"  start-up (this run)   {(mapped - started) * 1000:8.1f} ms")
 
 
-def measure_idle_now(game, label, first_line=None):
+def measure_idle_now(game, label, first_line=None, settled=SETTLE_SECONDS):
     status = read_status(f"/proc/{game.pid}/status")
     rss_kib, peak_kib = int(status["VmRSS"][0]), int(status["VmHWM"][0])
     ticks_before = cpu_ticks(f"/proc/{game.pid}/stat")
@@ -256,7 +256,7 @@ def measure_idle_now(game, label, first_line=None):
     print(f"{label}")
     if first_line:
         print(first_line)
-    print(f"  resident memory       {rss_kib / 1024:8.1f} MiB after {SETTLE_SECONDS:.0f} s idle"
+    print(f"  resident memory       {rss_kib / 1024:8.1f} MiB after {settled:.0f} s idle"
           f" (peak {peak_kib / 1024:.1f} MiB)")
     cpu_ms = (ticks_after - ticks_before) * 1000 / CLOCK_TICKS
     run_ms = 0.0
@@ -351,7 +351,7 @@ def main():
                     time.sleep(AFTER_SWEEP_SECONDS)
                     print()
                     measure_idle_now(game, f"Idle after a sweep across the columns (\"bottle.wav\" at each),"
-                                           f" {AFTER_SWEEP_SECONDS:.0f} s later")
+                                           f" {AFTER_SWEEP_SECONDS:.0f} s later", settled=AFTER_SWEEP_SECONDS)
                 finally:
                     stop_game(game)
                 print()
