@@ -287,8 +287,9 @@ double Percentile(std::vector<double> values, double q)
 void ExpertInPlay(bool longRun)
 {
     const int games = longRun ? 20 : 3;
-    std::printf("Expert in play (as red and as yellow, %d games each against Fort and against win-or-block)\n",
-                games);
+    std::printf(
+        "Expert in play (as red and as yellow, %d games each against Fort and against win-or-block)\n",
+        games);
     std::vector<Move> moves;
     const Player expert = LevelPlayer(Level::Expert);
     const Player fort = LevelPlayer(Level::Fort);
@@ -364,16 +365,15 @@ void PlayPair(const Entrant& a, const Entrant& b, int games, std::mutex& printin
     int draws = 0;
     for (int game = 0; game < games; ++game) {
         const bool firstIsRed = game % 2 == 0;
-        const int result =
-            firstIsRed ? PlayGame(first, second, game) : PlayGame(second, first, game);
+        const int result = firstIsRed ? PlayGame(first, second, game) : PlayGame(second, first, game);
         draws += result == 0;
         wins += result == (firstIsRed ? kRed : kYellow);
     }
     const double score = (wins + draws / 2.0) / games;
     const double half = 1.96 * std::sqrt(std::max(score * (1 - score), 0.25 / games) / games);
     const std::lock_guard lock(printing);
-    std::printf("  %-13s %-13s %5d %5d %5d %5d %7.3f   [%.3f, %.3f] %7.0f s\n", a.name, b.name, games, wins, draws,
-                games - wins - draws, score, std::max(0.0, score - half), std::min(1.0, score + half),
+    std::printf("  %-13s %-13s %5d %5d %5d %5d %7.3f   [%.3f, %.3f] %7.0f s\n", a.name, b.name, games, wins,
+                draws, games - wins - draws, score, std::max(0.0, score - half), std::min(1.0, score + half),
                 Seconds(Clock::now() - start));
     std::fflush(stdout);
 }
