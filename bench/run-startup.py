@@ -325,9 +325,15 @@ def main():
 
     xlib = load_xlib()
     with tempfile.TemporaryDirectory(prefix="talvor4-startup-") as temp:
-        silent = Path(temp)
+        silent = Path(temp) / "game"
+        silent.mkdir()
         shutil.copy2(game_folder / "talvor4", silent / "talvor4")
         shutil.copytree(game_folder / "images", silent / "images")
+        # A runtime folder of the game's own, removed with the rest, rather than
+        # the one Qt would otherwise make in /tmp and leave there.
+        runtime = Path(temp) / "runtime"
+        runtime.mkdir(mode=0o700)
+        os.environ["XDG_RUNTIME_DIR"] = str(runtime)
 
         display = Display(xlib)
         try:
