@@ -158,19 +158,19 @@ Bits Geometry::LineMask(int line) const
     return ((Bits{1} << depth) - 1) << (line * stride);
 }
 
+namespace {
+
+// The pawns of one kind: red, yellow, or bi for any other.
+Bits& PawnsOf(Position& p, int kind)
+{
+    return kind == kRed ? p.red : kind == kYellow ? p.yellow : p.bi;
+}
+
+}  // namespace
+
 void Play(Position& p, Bits cell)
 {
-    switch (p.kind) {
-    case kRed:
-        p.red |= cell;
-        break;
-    case kYellow:
-        p.yellow |= cell;
-        break;
-    default:
-        p.bi |= cell;
-        break;
-    }
+    PawnsOf(p, p.kind) |= cell;
     p.reach |= cell;
     ++p.stones;
     if (p.kind == kRed) {
@@ -243,20 +243,11 @@ Position FromSetup(const Setup& setup)
     Position p;
     for (int col = 0; col < Setup::kColumns; ++col) {
         for (int row = 0; row < Setup::kRows; ++row) {
-            const Bits cell = Bits{1} << g.BitOf(col, row);
-            switch (setup.cells[col][row]) {
-            case kRed:
-                p.red |= cell;
-                break;
-            case kYellow:
-                p.yellow |= cell;
-                break;
-            case kBi:
-                p.bi |= cell;
-                break;
-            default:
-                continue;
+            const int kind = setup.cells[col][row];
+            if (kind < kRed || kind > kBi) {
+                continue;  // a free cell
             }
+            PawnsOf(p, kind) |= Bits{1} << g.BitOf(col, row);
             ++p.stones;
         }
     }
