@@ -14,16 +14,6 @@ const Geometry& ClassicGeometry()
     return Geometry::For(Magnet::Bas);
 }
 
-Bits Mirror(const Geometry& g, Bits x)
-{
-    Bits mirrored = 0;
-    for (int line = 0; line < g.lines; ++line) {
-        const Bits column = (x >> (line * g.stride)) & g.LineMask(0);
-        mirrored |= column << ((g.lines - 1 - line) * g.stride);
-    }
-    return mirrored;
-}
-
 // Red's pawns plus the height of every column marked one cell above its top:
 // unique for boards without holes, whose reach is exactly their pawns.
 Bits HeightKey(const Geometry& g, Bits red, Bits reach)
@@ -55,7 +45,7 @@ Bits OpeningBook::Key(const Position& p, bool& mirrored)
 {
     const Geometry& g = ClassicGeometry();
     const Bits key = HeightKey(g, p.red, p.reach);
-    const Bits mirror = HeightKey(g, Mirror(g, p.red), Mirror(g, p.reach));
+    const Bits mirror = HeightKey(g, g.Mirror(p.red), g.Mirror(p.reach));
     mirrored = mirror < key;
     return std::min(key, mirror);
 }

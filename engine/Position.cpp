@@ -158,6 +158,15 @@ Bits Geometry::LineMask(int line) const
     return ((Bits{1} << depth) - 1) << (line * stride);
 }
 
+Bits Geometry::Mirror(Bits x) const
+{
+    Bits mirrored = 0;
+    for (int line = 0; line < lines; ++line) {
+        mirrored |= ((x >> (line * stride)) & LineMask(0)) << ((lines - 1 - line) * stride);
+    }
+    return mirrored;
+}
+
 namespace {
 
 // The pawns of one kind: red, yellow, or bi for any other.

@@ -33,6 +33,10 @@ struct Geometry {
     void CellOf(int bit, int& col, int& row) const;
     int LineOfBit(int bit) const { return bit / stride; }
     Bits LineMask(int line) const;
+
+    // The board seen in a mirror across the lines: the last line becomes the first.
+    Bits Mirror(Bits x) const;
+    int MirrorBit(int bit) const { return (lines - 1 - LineOfBit(bit)) * stride + bit % stride; }
 };
 
 inline constexpr int kRed = 1;

@@ -9,6 +9,7 @@ namespace engine {
 
 namespace {
 
+constexpr std::size_t kCacheLine = 64;
 constexpr int kBiChance = 25;  // one bi pawn in 25 draws
 // A horizon's estimate: so much per cell that would complete a four, within
 // less than half a point so that it never outweighs a decided game.
@@ -44,23 +45,48 @@ int CentreRank(const Geometry& g, Bits cell)
 }  // namespace
 
 TranspositionTable::TranspositionTable(int log2Entries)
-    : slots_(static_cast<Entry*>(std::calloc(std::size_t{1} << log2Entries, sizeof(Entry)))),
-      mask_((std::uint64_t{1} << log2Entries) - 1)
+    : memory_(std::calloc((std::size_t{1} << log2Entries) * sizeof(Entry) + kCacheLine, 1)),
+      mask_((std::uint64_t{1} << (log2Entries - 1)) - 1)
 {
-    if (!slots_) {
+    if (!memory_) {
         throw std::bad_alloc();
     }
+    void* aligned = memory_.get();
+    std::size_t space = (std::size_t{1} << log2Entries) * sizeof(Entry) + kCacheLine;
+    slots_ = static_cast<Entry*>(std::align(kCacheLine, sizeof(Entry), aligned, space));
 }
 
 const TranspositionTable::Entry* TranspositionTable::Find(std::uint64_t key) const
 {
-    const Entry& entry = slots_[key & mask_];
-    return entry.bound != kNone && entry.key == key ? &entry : nullptr;
+    for (const Entry* entry = Bucket(key); entry != Bucket(key) + 2; ++entry) {
+        if (entry->bound != kNone && entry->key == key) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+void TranspositionTable::Store(const Entry& entry)
+{
+    Entry* bucket = Bucket(entry.key);
+    Entry& costly = bucket[0];
+    Entry& latest = bucket[1];
+    if (costly.key == entry.key || costly.age != age_ || entry.work >= costly.work) {
+        if (costly.key != entry.key) {
+            latest = costly;
+        }
+        costly = entry;
+        costly.age = age_;
+    } else {
+        latest = entry;
+        latest.age = age_;
+    }
 }
 
 Search::Search(TranspositionTable& table, const Rules& rules, const Position& root)
     : table_(table), rules_(rules)
 {
+    table_.Age();
     // The counters follow from the pawns on the board along one game, so the
     // key needs them only through what they add up to with the pawns.
     const int redTotal = root.redSupply + std::popcount(root.red);
@@ -85,10 +111,25 @@ void Search::CheckLimits()
     }
 }
 
-std::uint64_t Search::Key(const Position& p) const
+std::uint64_t Search::Key(const Position& p, bool& mirrored) const
 {
     const Bits turn = (static_cast<Bits>(p.kind) << 56) | (static_cast<Bits>(p.side) << 60);
-    return Mix(Mix(Mix(p.red ^ salt_) ^ p.yellow) ^ p.bi ^ turn);
+    Bits red = p.red;
+    Bits yellow = p.yellow;
+    // Without bi pawns no move makes two fours at once, so which of the board's
+    // lines holds a four never matters and the rules look the same in a mirror.
+    mirrored = false;
+    if (!rules_.biOption && p.bi == 0) {
+        const Geometry& g = *rules_.geometry;
+        const Bits mirrorRed = g.Mirror(red);
+        const Bits mirrorYellow = g.Mirror(yellow);
+        if (mirrorRed < red || (mirrorRed == red && mirrorYellow < yellow)) {
+            red = mirrorRed;
+            yellow = mirrorYellow;
+            mirrored = true;
+        }
+    }
+    return Mix(Mix(Mix(red ^ salt_) ^ yellow) ^ p.bi ^ turn);
 }
 
 bool Search::Reaches(const Position& p, int depth) const
@@ -160,6 +201,7 @@ int Search::MoveValue(const Position& p, Bits cell, int depth)
 
 int Search::Negamax(const Position& p, int alpha, int beta, int depth, int* bestBit)
 {
+    const std::uint64_t nodesBefore = nodes;
     if ((++nodes & 1023) == 0) {
         CheckLimits();
     }
@@ -257,10 +299,11 @@ int Search::Negamax(const Position& p, int alpha, int beta, int depth, int* best
         return std::clamp(Evaluate(p), low, high);
     }
 
-    const std::uint64_t key = Key(p);
+    bool mirrored = false;
+    const std::uint64_t key = Key(p, mirrored);
     int ttMove = -1;
     if (const TranspositionTable::Entry* entry = table_.Find(key)) {
-        ttMove = entry->move;
+        ttMove = entry->move >= 0 && mirrored ? g.MirrorBit(entry->move) : entry->move;
         if (bestBit == nullptr && entry->depth >= depth) {
             if (entry->bound == TranspositionTable::kExact) {
                 return entry->value;
@@ -335,7 +378,8 @@ int Search::Negamax(const Position& p, int alpha, int beta, int depth, int* best
                   : best >= beta  ? TranspositionTable::kLower
                                   : TranspositionTable::kExact;
     entry.depth = static_cast<std::uint8_t>(depth);
-    entry.move = static_cast<std::int16_t>(bestMove);
+    entry.move = static_cast<std::int16_t>(mirrored ? g.MirrorBit(bestMove) : bestMove);
+    entry.work = static_cast<std::uint8_t>(std::bit_width(nodes - nodesBefore));
     table_.Store(entry);
     return best;
 }

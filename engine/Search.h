@@ -10,7 +10,9 @@
 
 namespace engine {
 
-// Results of earlier searches, by position key. Always-replace, one entry a slot.
+// Results of earlier searches, by position key, two entries a cache line: one
+// keeps the costliest result of the current search, the other the latest, so
+// that the many small subtrees of a long solve do not wash out its big ones.
 class TranspositionTable {
 public:
     enum Bound : std::uint8_t { kNone, kUpper, kLower, kExact };
@@ -20,20 +22,29 @@ public:
         Bound bound = kNone;
         std::uint8_t depth = 0;
         std::int16_t move = -1;  // bit of the best move found
+        std::uint8_t work = 0;   // bit width of the nodes it took
+        std::uint8_t age = 0;
     };
 
     explicit TranspositionTable(int log2Entries);
     const Entry* Find(std::uint64_t key) const;
-    void Store(const Entry& entry) { slots_[entry.key & mask_] = entry; }
+    void Store(const Entry& entry);
+
+    // Starts a new search: results of earlier ones stay readable but give way.
+    void Age() { ++age_; }
 
 private:
     struct Free {
-        void operator()(Entry* slots) const { std::free(slots); }
+        void operator()(void* memory) const { std::free(memory); }
     };
+    Entry* Bucket(std::uint64_t key) const { return slots_ + 2 * (key & mask_); }
+
     // Zeroed memory from calloc: the system maps it page by page as the search
     // first touches it, so taking the table costs nothing up front.
-    std::unique_ptr<Entry[], Free> slots_;
+    std::unique_ptr<void, Free> memory_;
+    Entry* slots_;  // memory_ aligned to a cache line
     std::uint64_t mask_;
+    std::uint8_t age_ = 0;
 };
 
 // What stays the same during one game.
@@ -80,7 +91,9 @@ public:
     bool stopped = false;
 
 private:
-    std::uint64_t Key(const Position& p) const;
+    // The same key for a board and its mirror image where the two are worth the
+    // same, with whether `p` was mirrored to get it.
+    std::uint64_t Key(const Position& p, bool& mirrored) const;
     int Chance(const Position& p, int alpha, int beta, int depth);
     int ChildValue(int me, const Position& child, int alpha, int beta, int depth);
     int Evaluate(const Position& p) const;
