@@ -4,13 +4,17 @@
 #include <array>
 #include <bit>
 #include <new>
+#include <optional>
 
 namespace engine {
 
 namespace {
 
 constexpr std::size_t kCacheLine = 64;
-constexpr int kBiChance = 25;  // one bi pawn in 25 draws
+constexpr int kBiChance = 25;
+// Early in a game a node looks its children up in the table before searching
+// any: one of them may already be known to refute it.
+constexpr int kChildProbePlies = 20;  // one bi pawn in 25 draws
 // A horizon's estimate: so much per cell that would complete a four, within
 // less than half a point so that it never outweighs a decided game.
 constexpr int kThreatWorth = 60;
@@ -199,6 +203,22 @@ int Search::MoveValue(const Position& p, Bits cell, int depth)
     return (winner == p.side) != rules_.loseMode ? value : -value;
 }
 
+std::optional<int> Search::ChildCutoff(const Position& p, Bits moves, int beta, int depth) const
+{
+    const int childDepth = depth == kExactDepth ? depth : depth - 1;
+    for (Bits rest = moves; rest != 0; rest &= rest - 1) {
+        Position child = p;
+        Play(child, rest & -rest);
+        bool mirrored = false;
+        const TranspositionTable::Entry* entry = table_.Find(Key(child, mirrored));
+        if (entry != nullptr && entry->depth >= childDepth && entry->bound != TranspositionTable::kLower &&
+            -entry->value >= beta) {
+            return -entry->value;
+        }
+    }
+    return std::nullopt;
+}
+
 int Search::Negamax(const Position& p, int alpha, int beta, int depth, int* bestBit)
 {
     const std::uint64_t nodesBefore = nodes;
@@ -316,6 +336,12 @@ int Search::Negamax(const Position& p, int alpha, int beta, int depth, int* best
             if (alpha >= beta) {
                 return entry->bound == TranspositionTable::kLower ? alpha : beta;
             }
+        }
+    }
+
+    if (bestBit == nullptr && !rules_.biOption && p.kind != kBi && p.stones < kChildProbePlies) {
+        if (const std::optional<int> cutoff = ChildCutoff(p, moves, beta, depth)) {
+            return *cutoff;
         }
     }
 

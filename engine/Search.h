@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stop_token>
 
 namespace engine {
@@ -94,6 +95,9 @@ private:
     // The same key for a board and its mirror image where the two are worth the
     // same, with whether `p` was mirrored to get it.
     std::uint64_t Key(const Position& p, bool& mirrored) const;
+    // The value of `p` when the table already knows that one of `moves` makes it
+    // at least `beta`; the moves are the other side's turn to reply (no bi option).
+    std::optional<int> ChildCutoff(const Position& p, Bits moves, int beta, int depth) const;
     int Chance(const Position& p, int alpha, int beta, int depth);
     int ChildValue(int me, const Position& child, int alpha, int beta, int depth);
     int Evaluate(const Position& p) const;
