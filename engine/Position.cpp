@@ -20,6 +20,9 @@ Geometry MakeGeometry(Magnet magnet)
         g.bottom |= Bits{1} << (line * g.stride);
     }
     g.cells = g.bottom * ((Bits{1} << g.depth) - 1);
+    for (int d = 1; d < g.depth; d += 2) {
+        g.oddDepths |= g.bottom << d;
+    }
     return g;
 }
 

@@ -23,8 +23,9 @@ struct Geometry {
     int lines = 7;
     int depth = 6;
     int stride = 7;
-    Bits bottom = 0;  // depth 0 of every line
-    Bits cells = 0;   // every cell of the board
+    Bits bottom = 0;     // depth 0 of every line
+    Bits cells = 0;      // every cell of the board
+    Bits oddDepths = 0;  // depths 1, 3, 5...
 
     static const Geometry& For(Magnet magnet);
 

@@ -363,6 +363,12 @@ int Search::Negamax(const Position& p, int alpha, int beta, int depth, int* best
         } else if (p.kind != kBi) {
             const int threats = std::popcount(FourCells(g, own | cell, p.bi) & future & ~cell);
             score += (rules_.loseMode ? -threats : threats) * 16;
+            if (rules_.loseMode && p.kind == kYellow && (cell & g.oddDepths) != 0) {
+                // Yellow answering every red pawn on top of it keeps all its pawns at
+                // odd depths: no line but a row can then be one colour, and red's
+                // row under yellow's always fills first, so red is made to lose.
+                score += 1 << 10;
+            }
         }
         int i = count++;
         for (; i > 0 && order[i - 1].order < score; --i) {
