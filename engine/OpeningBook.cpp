@@ -74,8 +74,16 @@ std::optional<OpeningBook> OpeningBook::Read(std::string_view text)
         }
         bool mirrored = false;
         const Bits key = Key(*p, mirrored);
-        book.columns_[key] = mirrored ? g.lines + 1 - column : column;
+        book.columns_.emplace_back(key, mirrored ? g.lines + 1 - column : column);
     }
+    // A position given twice keeps its last line.
+    const auto byKey = [](const Entry& a, const Entry& b) { return a.first < b.first; };
+    const auto sameKey = [](const Entry& a, const Entry& b) { return a.first == b.first; };
+    std::reverse(book.columns_.begin(), book.columns_.end());
+    std::stable_sort(book.columns_.begin(), book.columns_.end(), byKey);
+    book.columns_.erase(std::unique(book.columns_.begin(), book.columns_.end(), sameKey),
+                        book.columns_.end());
+    book.columns_.shrink_to_fit();
     return book;
 }
 
@@ -91,8 +99,9 @@ std::optional<int> OpeningBook::ColumnFor(const Position& p) const
         return std::nullopt;
     }
     bool mirrored = false;
-    const auto found = columns_.find(Key(p, mirrored));
-    if (found == columns_.end()) {
+    const Bits key = Key(p, mirrored);
+    const auto found = std::ranges::lower_bound(columns_, key, {}, &Entry::first);
+    if (found == columns_.end() || found->first != key) {
         return std::nullopt;
     }
     return mirrored ? ClassicGeometry().lines + 1 - found->second : found->second;

@@ -3,9 +3,11 @@
 #include "engine/Position.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -35,7 +37,9 @@ public:
     static Bits Key(const Position& p, bool& mirrored);
 
 private:
-    std::unordered_map<Bits, int> columns_;
+    using Entry = std::pair<Bits, std::uint8_t>;
+    // Sorted by key: a flat array takes a third of a hash map's memory.
+    std::vector<Entry> columns_;
 };
 
 }  // namespace engine

@@ -22,6 +22,15 @@ TEST(OpeningBook, AnswersAPositionAndItsMirrorImage)
     EXPECT_EQ(book.ColumnFor(SetupAfter("12")), 3);
     EXPECT_EQ(book.ColumnFor(SetupAfter("76")), 5);
     EXPECT_EQ(book.ColumnFor(SetupAfter("21")), std::nullopt);
+    EXPECT_EQ(book.ColumnFor(SetupAfter("1")), std::nullopt);
+}
+
+TEST(OpeningBook, APositionGivenTwiceKeepsItsLastLine)
+{
+    const OpeningBook book = OpeningBook::Read("- 4\n12 3\n- 3\n76 4\n").value();
+    EXPECT_EQ(book.Size(), 2u);
+    EXPECT_EQ(book.ColumnFor(SetupAfter("")), 3);
+    EXPECT_EQ(book.ColumnFor(SetupAfter("12")), 4);
 }
 
 TEST(OpeningBook, RefusesLinesItCannotPlay)
