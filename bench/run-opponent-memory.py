@@ -4,7 +4,8 @@
 Usage: run-opponent-memory.py --game BUILD/talvor4
 
 On an Xvfb display of its own: VmRSS of the idle game (two players, level
-"Expert" chosen); then "Expert" answering three
+"Expert" chosen, after two players played the same moves and cleared the
+board); then "Expert" answering three
 moves and suggesting two (its transposition table is taken at the first search
 and filled by the next ones); then "Deux joueurs", which gives the table back. The growth is
 printed beside the table's size.
@@ -16,7 +17,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e"))
 import harness  # noqa: E402  (the end-to-end suite's game driver)
-from harness import MENU_OPPONENT, wait_for  # noqa: E402
+from harness import MENU_OPPONENT, MENU_RESTART, wait_for  # noqa: E402
 
 OPPONENT_TWO_PLAYERS = 0
 OPPONENT_PLAYS_YELLOW = 1
@@ -44,7 +45,14 @@ class OpponentMemory(harness.GameTestCase):
     def test_memory(self):
         self.launch()
         self.wait_main_window()
-        # The level is chosen first, so that the menu's own first use is in the baseline.
+        # The same moves played first by two players, then the board cleared, so
+        # that what any game takes (the pawns' pictures, the sound device) is in
+        # the baseline; the level is chosen first for the same reason.
+        for col in PLAYER_MOVES * 2:
+            pawns = len(self.board_pawns())
+            self.drop(col)
+            wait_for(lambda: len(self.board_pawns()) > pawns, f"a pawn in column {col}")
+        self.menu(MENU_RESTART, "Return")
         self.choose(LEVEL_EXPERT)
         time.sleep(SETTLE_SECONDS)
         idle = rss_mib(self.game.pid)

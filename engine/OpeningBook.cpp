@@ -54,6 +54,8 @@ std::optional<OpeningBook> OpeningBook::Read(std::string_view text)
 {
     const Geometry& g = ClassicGeometry();
     OpeningBook book;
+    // At most a position a line: one allocation, none left over from growing.
+    book.columns_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     while (!text.empty()) {
         const std::string_view line = NextLine(text);
         if (line.empty() || line.front() == '#') {
@@ -83,7 +85,6 @@ std::optional<OpeningBook> OpeningBook::Read(std::string_view text)
     std::stable_sort(book.columns_.begin(), book.columns_.end(), byKey);
     book.columns_.erase(std::unique(book.columns_.begin(), book.columns_.end(), sameKey),
                         book.columns_.end());
-    book.columns_.shrink_to_fit();
     return book;
 }
 
