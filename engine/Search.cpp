@@ -11,10 +11,10 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kCacheLine = 64;
-constexpr int kBiChance = 25;
+constexpr int kBiChance = 25;  // one bi pawn in 25 draws
 // Early in a game a node looks its children up in the table before searching
 // any: one of them may already be known to refute it.
-constexpr int kChildProbePlies = 20;  // one bi pawn in 25 draws
+constexpr int kChildProbePlies = 20;
 // A horizon's estimate: so much per cell that would complete a four, within
 // less than half a point so that it never outweighs a decided game.
 constexpr int kThreatWorth = 60;
