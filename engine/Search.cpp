@@ -48,15 +48,15 @@ int CentreRank(const Geometry& g, Bits cell)
 
 }  // namespace
 
-TranspositionTable::TranspositionTable(int log2Entries)
-    : memory_(std::calloc((std::size_t{1} << log2Entries) * sizeof(Entry) + kCacheLine, 1)),
-      mask_((std::uint64_t{1} << (log2Entries - 1)) - 1)
+TranspositionTable::TranspositionTable(int log2Entries) : mask_((std::uint64_t{1} << (log2Entries - 1)) - 1)
 {
+    // Room for the entries once the start is moved up to a cache line.
+    std::size_t space = (std::size_t{1} << log2Entries) * sizeof(Entry) + kCacheLine;
+    memory_.reset(std::calloc(space, 1));
     if (!memory_) {
         throw std::bad_alloc();
     }
     void* aligned = memory_.get();
-    std::size_t space = (std::size_t{1} << log2Entries) * sizeof(Entry) + kCacheLine;
     slots_ = static_cast<Entry*>(std::align(kCacheLine, sizeof(Entry), aligned, space));
 }
 
