@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Opponent.h"
+#include "engine/Setup.h"
 #include "rules/GameState.h"
 
 namespace engine {

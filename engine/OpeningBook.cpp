@@ -27,8 +27,9 @@ bool IsClassic(const Position& p)
 {
     const int reds = std::popcount(p.red);
     const int yellows = std::popcount(p.yellow);
-    return p.bi == 0 && p.Occupied() == p.reach && p.redSupply == 21 - reds &&
-           p.yellowSupply == 21 - yellows && p.kind == p.side && p.kind == (reds == yellows ? kRed : kYellow);
+    return p.bi == 0 && p.Occupied() == p.reach && p.redSupply == GameState::kFullSupply - reds &&
+           p.yellowSupply == GameState::kFullSupply - yellows && p.kind == p.side &&
+           p.kind == (reds == yellows ? kRed : kYellow);
 }
 
 std::string_view NextLine(std::string_view& text)

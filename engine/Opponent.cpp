@@ -58,7 +58,7 @@ Choice ExpertChoice(Search& search, const Rules& rules, const Position& root, Cl
     const Geometry& g = *rules.geometry;
     Choice choice;
     int bit = -1;
-    const int first = search.Negamax(root, -Search::kInfinity, Search::kInfinity, 1, &bit);
+    const int first = search.Root(root, -Search::kInfinity, Search::kInfinity, 1, bit);
     choice = {LineNumber(g, bit), Points(first), false};
     if (first == DecidedValue(root.stones + 1) * Search::kPoint) {
         choice.proven = true;  // a four at once: nothing is worth more
@@ -71,7 +71,7 @@ Choice ExpertChoice(Search& search, const Rules& rules, const Position& root, Cl
     const auto deepen = [&](Clock::time_point until) {
         search.SetLimits(until, stop);
         for (;; ++depth) {
-            const int value = search.Negamax(root, -Search::kInfinity, Search::kInfinity, depth, &bit);
+            const int value = search.Root(root, -Search::kInfinity, Search::kInfinity, depth, bit);
             if (search.stopped) {
                 return false;
             }

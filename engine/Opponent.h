@@ -1,30 +1,13 @@
 #pragma once
 
-#include "rules/Magnet.h"
+#include "engine/Setup.h"
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <stop_token>
 
 namespace engine {
-
-// A game as the rules hold it, in the terms the computer opponent needs.
-struct Setup {
-    static constexpr int kColumns = 7;
-    static constexpr int kRows = 6;
-
-    // [column][row], row 0 at the top: 0 free ("" and "0"), 1 red, 2 yellow, 3 bi.
-    std::array<std::array<int, kRows>, kColumns> cells{};
-    Magnet magnet = Magnet::Bas;
-    bool loseMode = false;  // four aligned lose
-    bool biOption = false;  // one chance in 25 of a bi pawn after every move
-    int redSupply = 21;     // the counters, which may go below zero
-    int yellowSupply = 21;
-    int kindDue = 1;  // the kind of the pawn in hand: 1 red, 2 yellow, 3 bi
-    int side = 1;     // who drops it: kindDue, or for a bi pawn the colour the turn rule gave
-};
 
 enum class Level { Debutant, Moyen, Fort, Expert };
 

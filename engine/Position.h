@@ -1,7 +1,10 @@
 #pragma once
 
-#include "engine/Opponent.h"
+#include "engine/Setup.h"
+#include "rules/GameState.h"
 #include "rules/Magnet.h"
+#include "rules/PawnKind.h"
+#include "rules/Plateau.h"
 
 #include <array>
 #include <bit>
@@ -40,9 +43,9 @@ struct Geometry {
     int MirrorBit(int bit) const { return (lines - 1 - LineOfBit(bit)) * stride + bit % stride; }
 };
 
-inline constexpr int kRed = 1;
-inline constexpr int kYellow = 2;
-inline constexpr int kBi = 3;
+inline constexpr int kRed = PawnKind::Red;
+inline constexpr int kYellow = PawnKind::Yellow;
+inline constexpr int kBi = PawnKind::Bi;
 
 inline int Opposite(int colour)
 {
@@ -55,8 +58,8 @@ struct Position {
     Bits yellow = 0;
     Bits bi = 0;
     Bits reach = 0;  // per line, every cell from the magnet up to the topmost pawn
-    int redSupply = 21;
-    int yellowSupply = 21;
+    int redSupply = GameState::kFullSupply;
+    int yellowSupply = GameState::kFullSupply;
     int kind = kRed;  // the pawn due: red, yellow or bi
     int side = kRed;  // who drops it
     int stones = 0;
@@ -105,10 +108,11 @@ Setup ToSetup(const Geometry& g, const Position& p);
 // when a move has no landing or comes after the game was decided.
 std::optional<Position> Replay(const Geometry& g, std::string_view moves);
 
-// floor((44 - ply) / 2): what a game decided by the ply-th pawn is worth.
+// floor((44 - ply) / 2): what a game decided by the ply-th pawn is worth, so
+// that a four with the board's last pawn is still worth a point.
 inline int DecidedValue(int ply)
 {
-    return (44 - ply) / 2;
+    return (Plateau::kCells + 2 - ply) / 2;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/Search.h"
 
+#include "rules/Game.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -11,7 +13,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kCacheLine = 64;
-constexpr int kBiChance = 25;  // one bi pawn in 25 draws
+constexpr int kBiChance = Game::kBiChance;
 // Early in a game a node looks its children up in the table before searching
 // any: one of them may already be known to refute it.
 constexpr int kChildProbePlies = 20;
@@ -44,6 +46,66 @@ int CentreRank(const Geometry& g, Bits cell)
 {
     const int line = g.LineOfBit(BitIndex(cell));
     return std::abs(2 * line - (g.lines - 1));
+}
+
+// Step 9, move ordering: the remembered best move first, then the moves making
+// the most fours to come (the fewest in the lose mode), then the middle lines.
+constexpr int kRememberedWeight = 1 << 20;  // above anything else
+constexpr int kThreatWeight = 16;           // a four to come outweighs any line's place
+constexpr int kOddDepthWeight = 1 << 10;    // above any count of fours to come
+
+class MoveSorter {
+public:
+    struct Candidate {
+        Bits cell;
+        int order;
+    };
+
+    MoveSorter(const Rules& rules, const Position& p, Bits moves, int ttMove)
+    {
+        const Geometry& g = *rules.geometry;
+        const Bits own = p.kind == kBi ? p.bi : p.Colour(p.kind);
+        const Bits future = g.cells & ~p.reach;
+        for (Bits rest = moves; rest != 0; rest &= rest - 1) {
+            const Bits cell = rest & -rest;
+            int order = -CentreRank(g, cell);
+            if (BitIndex(cell) == ttMove) {
+                order += kRememberedWeight;
+            } else if (p.kind != kBi) {
+                const int threats = std::popcount(FourCells(g, own | cell, p.bi) & future & ~cell);
+                order += (rules.loseMode ? -threats : threats) * kThreatWeight;
+                if (rules.loseMode && p.kind == kYellow && (cell & g.oddDepths) != 0) {
+                    // Yellow answering every red pawn on top of it keeps all its pawns at
+                    // odd depths: no line but a row can then be one colour, and red's
+                    // row under yellow's always fills first, so red is made to lose.
+                    order += kOddDepthWeight;
+                }
+            }
+            Add(cell, order);
+        }
+    }
+
+    const Candidate* begin() const { return moves_.data(); }
+    const Candidate* end() const { return moves_.data() + count_; }
+
+private:
+    // Keeps the moves by falling order; among equals, the first added first.
+    void Add(Bits cell, int order)
+    {
+        int i = count_++;
+        for (; i > 0 && moves_[i - 1].order < order; --i) {
+            moves_[i] = moves_[i - 1];
+        }
+        moves_[i] = {cell, order};
+    }
+
+    std::array<Candidate, 8> moves_{};
+    int count_ = 0;
+};
+
+int Decided(int ply)
+{
+    return DecidedValue(ply) * Search::kPoint;
 }
 
 }  // namespace
@@ -219,200 +281,252 @@ std::optional<int> Search::ChildCutoff(const Position& p, Bits moves, int beta, 
     return std::nullopt;
 }
 
-int Search::Negamax(const Position& p, int alpha, int beta, int depth, int* bestBit)
+// Step 1: counts the node and, now and then, looks at the clock and the limits.
+bool Search::Enter()
 {
-    const std::uint64_t nodesBefore = nodes;
     if ((++nodes & 1023) == 0) {
         CheckLimits();
     }
-    if (stopped) {
-        return 0;
-    }
-    const Geometry& g = *rules_.geometry;
-    Bits moves = Landings(g, p);
-    if (bestBit != nullptr) {
-        *bestBit = moves != 0 ? BitIndex(moves & -moves) : -1;
-    }
-    if (moves == 0) {
-        return 0;  // stuck: nothing can be played and nothing was decided
-    }
-    const int me = p.side;
-    const int ply = p.stones + 1;
-    const auto decided = [](int atPly) { return DecidedValue(atPly) * kPoint; };
+    return !stopped;
+}
 
-    // Moves that make a four end the game at once.
-    Bits fours = 0;
-    if (p.kind == kBi) {
-        fours = (CompletingCells(g, p.red) | CompletingCells(g, p.yellow)) & moves;
-    } else {
-        fours = FourCells(g, p.Colour(p.kind), p.bi) & moves;
-    }
-    Bits losing = 0;
+// Step 2: a move that makes a four ends the game at once. Returns the cell of
+// one that wins for the mover (0 when none) and leaves in `losing` those that
+// make a four for the other side (or for the mover, in the lose mode).
+Bits Search::WinningFour(const Position& p, Bits moves, Bits& losing) const
+{
+    const Geometry& g = *rules_.geometry;
+    const Bits fours = p.kind == kBi ? (CompletingCells(g, p.red) | CompletingCells(g, p.yellow)) & moves
+                                     : FourCells(g, p.Colour(p.kind), p.bi) & moves;
+    losing = 0;
     for (Bits rest = fours; rest != 0; rest &= rest - 1) {
         const Bits cell = rest & -rest;
         Position after = p;
         Play(after, cell);
-        const int winner = FourWinner(g, after);
-        if ((winner == me) != rules_.loseMode) {
-            if (bestBit != nullptr) {
-                *bestBit = BitIndex(cell);
-            }
-            return decided(ply);
+        if ((FourWinner(g, after) == p.side) != rules_.loseMode) {
+            return cell;
         }
         losing |= cell;
     }
-    moves &= ~losing;
-    if (moves == 0) {
-        return -decided(ply);
-    }
-    if (bestBit != nullptr) {
-        *bestBit = BitIndex(moves & -moves);
-    }
-    // The other moves draw when they empty both counters or fill the board.
+    return 0;
+}
+
+// Step 3: any other move draws when it empties both counters or fills the board.
+bool Search::NextMoveDraws(const Position& p) const
+{
     const int redAfter = p.redSupply - (p.kind == kRed ? 1 : 0);
     const int yellowAfter = p.yellowSupply - (p.kind == kRed ? 0 : 1);
-    if ((redAfter == 0 && yellowAfter == 0) || p.stones + 1 == std::popcount(g.cells)) {
+    return (redAfter == 0 && yellowAfter == 0) || p.stones + 1 == std::popcount(rules_.geometry->cells);
+}
+
+// Step 4: without bi pawns the other side's four next move must be blocked and
+// never made playable, and the game cannot end before the other side's or
+// the mover's next pawn: the moves left and the bounds they allow.
+std::optional<int> Search::ForcedMoves(const Position& p, Node& node) const
+{
+    const int ply = p.stones + 1;
+    node.low = -Decided(ply + 1);
+    node.high = Decided(ply + 1);
+    if (rules_.biOption || p.kind == kBi) {
+        return std::nullopt;
+    }
+    if (rules_.loseMode) {
+        node.low = -Decided(ply + 2);
+        return std::nullopt;
+    }
+    const Geometry& g = *rules_.geometry;
+    const Bits theirs = FourCells(g, p.Colour(Opposite(p.side)), p.bi) & ~p.reach;
+    if (const Bits forced = node.moves & theirs; forced != 0) {
+        if (std::popcount(forced) > 1) {
+            return -Decided(ply + 1);
+        }
+        node.moves = forced;
+    }
+    node.moves &= ~(theirs >> 1);
+    if (node.moves == 0) {
+        return -Decided(ply + 1);
+    }
+    node.hint = node.moves;
+    node.low = -Decided(ply + 3);
+    node.high = Decided(ply + 2);
+    return std::nullopt;
+}
+
+// Steps 2 to 6, what a node settles before it looks at the table: its value
+// when they decide it, else the moves to search within a narrowed window.
+std::optional<int> Search::Prepare(const Position& p, Node& node) const
+{
+    node.moves = Landings(*rules_.geometry, p);
+    node.hint = node.moves;
+    if (node.moves == 0) {
+        return 0;  // stuck: nothing can be played and nothing was decided
+    }
+    const int ply = p.stones + 1;
+    Bits losing = 0;
+    if (const Bits win = WinningFour(p, node.moves, losing); win != 0) {
+        node.hint = win;
+        return Decided(ply);
+    }
+    node.moves &= ~losing;
+    if (node.moves == 0) {
+        return -Decided(ply);
+    }
+    node.hint = node.moves;
+    if (NextMoveDraws(p)) {
         return 0;
     }
+    if (const std::optional<int> value = ForcedMoves(p, node)) {
+        return value;
+    }
+    // Step 5: the window narrowed to what the game's length allows.
+    if (node.beta > node.high) {
+        node.beta = node.high;
+        if (node.alpha >= node.beta) {
+            return node.beta;
+        }
+    }
+    if (node.alpha < node.low) {
+        node.alpha = node.low;
+        if (node.alpha >= node.beta) {
+            return node.alpha;
+        }
+    }
+    // Step 6: the horizon.
+    if (Reaches(p, node.depth)) {
+        node.depth = kExactDepth;
+    }
+    if (node.depth <= 0) {
+        return std::clamp(Evaluate(p), node.low, node.high);
+    }
+    return std::nullopt;
+}
 
-    int low = -decided(ply + 1);
-    int high = decided(ply + 1);
-    if (!rules_.biOption && p.kind != kBi) {
-        const Bits theirs = FourCells(g, p.Colour(Opposite(me)), p.bi) & ~p.reach;
-        if (!rules_.loseMode) {
-            // The opponent's four next move must be blocked, and never made playable.
-            if (const Bits forced = moves & theirs; forced != 0) {
-                if (std::popcount(forced) > 1) {
-                    return -decided(ply + 1);
-                }
-                moves = forced;
-            }
-            moves &= ~(theirs >> 1);
-            if (moves == 0) {
-                return -decided(ply + 1);
-            }
-            if (bestBit != nullptr) {
-                *bestBit = BitIndex(moves & -moves);
-            }
-            low = -decided(ply + 3);
-            high = decided(ply + 2);
-        } else {
-            low = -decided(ply + 2);
-        }
+// Step 7: the table's entry for the node. Gives the remembered best move, and
+// narrows the window when `cut` and the entry is deep enough; the value when
+// the window closes.
+std::optional<int> Search::Probe(Node& node, bool cut) const
+{
+    const TranspositionTable::Entry* entry = table_.Find(node.key);
+    if (entry == nullptr) {
+        return std::nullopt;
     }
-    if (beta > high) {
-        beta = high;
-        if (alpha >= beta) {
-            return beta;
-        }
+    node.ttMove = entry->move >= 0 && node.mirrored ? rules_.geometry->MirrorBit(entry->move) : entry->move;
+    if (!cut || entry->depth < node.depth) {
+        return std::nullopt;
     }
-    if (alpha < low) {
-        alpha = low;
-        if (alpha >= beta) {
-            return alpha;
-        }
+    if (entry->bound == TranspositionTable::kExact) {
+        return entry->value;
     }
-    if (Reaches(p, depth)) {
-        depth = kExactDepth;
+    if (entry->bound == TranspositionTable::kLower) {
+        node.alpha = std::max(node.alpha, static_cast<int>(entry->value));
+    } else {
+        node.beta = std::min(node.beta, static_cast<int>(entry->value));
     }
-    if (depth <= 0) {
-        return std::clamp(Evaluate(p), low, high);
+    if (node.alpha >= node.beta) {
+        return entry->bound == TranspositionTable::kLower ? node.alpha : node.beta;
     }
+    return std::nullopt;
+}
 
-    bool mirrored = false;
-    const std::uint64_t key = Key(p, mirrored);
-    int ttMove = -1;
-    if (const TranspositionTable::Entry* entry = table_.Find(key)) {
-        ttMove = entry->move >= 0 && mirrored ? g.MirrorBit(entry->move) : entry->move;
-        if (bestBit == nullptr && entry->depth >= depth) {
-            if (entry->bound == TranspositionTable::kExact) {
-                return entry->value;
-            }
-            if (entry->bound == TranspositionTable::kLower) {
-                alpha = std::max(alpha, static_cast<int>(entry->value));
-            } else {
-                beta = std::min(beta, static_cast<int>(entry->value));
-            }
-            if (alpha >= beta) {
-                return entry->bound == TranspositionTable::kLower ? alpha : beta;
-            }
-        }
-    }
-
-    if (bestBit == nullptr && !rules_.biOption && p.kind != kBi && p.stones < kChildProbePlies) {
-        if (const std::optional<int> cutoff = ChildCutoff(p, moves, beta, depth)) {
-            return *cutoff;
-        }
-    }
-
-    // Order: the remembered best move, then the moves making the most fours to
-    // come (the fewest in the lose mode), then the middle lines.
-    struct Candidate {
-        Bits cell;
-        int order;
-    };
-    std::array<Candidate, 8> order{};
-    int count = 0;
-    const Bits own = p.kind == kBi ? p.bi : p.Colour(p.kind);
-    const Bits future = g.cells & ~p.reach;
-    for (Bits rest = moves; rest != 0; rest &= rest - 1) {
-        const Bits cell = rest & -rest;
-        int score = -CentreRank(g, cell);
-        if (BitIndex(cell) == ttMove) {
-            score += 1 << 20;
-        } else if (p.kind != kBi) {
-            const int threats = std::popcount(FourCells(g, own | cell, p.bi) & future & ~cell);
-            score += (rules_.loseMode ? -threats : threats) * 16;
-            if (rules_.loseMode && p.kind == kYellow && (cell & g.oddDepths) != 0) {
-                // Yellow answering every red pawn on top of it keeps all its pawns at
-                // odd depths: no line but a row can then be one colour, and red's
-                // row under yellow's always fills first, so red is made to lose.
-                score += 1 << 10;
-            }
-        }
-        int i = count++;
-        for (; i > 0 && order[i - 1].order < score; --i) {
-            order[i] = order[i - 1];
-        }
-        order[i] = {cell, score};
-    }
-
-    const int alphaIn = alpha;
-    const int childDepth = depth == kExactDepth ? depth : depth - 1;
+// Step 10: every move in order, until one reaches beta. Returns the best value
+// and its move, the value 0 when stopped.
+int Search::SearchMoves(const Position& p, Node& node, int& bestMove)
+{
+    const MoveSorter sorter(rules_, p, node.moves, node.ttMove);
+    const int childDepth = node.depth == kExactDepth ? node.depth : node.depth - 1;
     int best = -kInfinity;
-    int bestMove = -1;
-    for (int i = 0; i < count; ++i) {
+    for (const auto& [cell, order] : sorter) {
         Position child = p;
-        Play(child, order[i].cell);
-        const int value = ChildValue(me, child, alpha, beta, childDepth);
+        Play(child, cell);
+        const int value = ChildValue(p.side, child, node.alpha, node.beta, childDepth);
         if (stopped) {
             return 0;
         }
         if (value > best) {
             best = value;
-            bestMove = BitIndex(order[i].cell);
-            if (bestBit != nullptr) {
-                *bestBit = bestMove;
-            }
+            bestMove = BitIndex(cell);
         }
-        if (value > alpha) {
-            alpha = value;
-            if (alpha >= beta) {
+        if (value > node.alpha) {
+            node.alpha = value;
+            if (node.alpha >= node.beta) {
                 break;
             }
         }
     }
+    return best;
+}
 
+// Step 11: what the node found, for later visits and later searches.
+void Search::Store(const Node& node, int alphaIn, int best, int bestMove, std::uint64_t work)
+{
     TranspositionTable::Entry entry;
-    entry.key = key;
+    entry.key = node.key;
     entry.value = static_cast<std::int16_t>(best);
-    entry.bound = best <= alphaIn ? TranspositionTable::kUpper
-                  : best >= beta  ? TranspositionTable::kLower
-                                  : TranspositionTable::kExact;
-    entry.depth = static_cast<std::uint8_t>(depth);
-    entry.move = static_cast<std::int16_t>(mirrored ? g.MirrorBit(bestMove) : bestMove);
-    entry.work = static_cast<std::uint8_t>(std::bit_width(nodes - nodesBefore));
+    entry.bound = best <= alphaIn     ? TranspositionTable::kUpper
+                  : best >= node.beta ? TranspositionTable::kLower
+                                      : TranspositionTable::kExact;
+    entry.depth = static_cast<std::uint8_t>(node.depth);
+    entry.move = static_cast<std::int16_t>(node.mirrored ? rules_.geometry->MirrorBit(bestMove) : bestMove);
+    entry.work = static_cast<std::uint8_t>(std::bit_width(work));
     table_.Store(entry);
+}
+
+int Search::Negamax(const Position& p, int alpha, int beta, int depth)
+{
+    const std::uint64_t nodesBefore = nodes;
+    if (!Enter()) {
+        return 0;
+    }
+    Node node{.alpha = alpha, .beta = beta, .depth = depth};
+    if (const std::optional<int> value = Prepare(p, node)) {
+        return *value;
+    }
+    node.key = Key(p, node.mirrored);
+    if (const std::optional<int> value = Probe(node, true)) {
+        return *value;
+    }
+    // Step 8: early in a game, a child the table knows to refute the node.
+    if (!rules_.biOption && p.kind != kBi && p.stones < kChildProbePlies) {
+        if (const std::optional<int> cutoff = ChildCutoff(p, node.moves, node.beta, node.depth)) {
+            return *cutoff;
+        }
+    }
+    const int alphaIn = node.alpha;
+    int bestMove = -1;
+    const int best = SearchMoves(p, node, bestMove);
+    if (stopped) {
+        return 0;
+    }
+    Store(node, alphaIn, best, bestMove, nodes - nodesBefore);
+    return best;
+}
+
+int Search::Root(const Position& p, int alpha, int beta, int depth, int& bestBit)
+{
+    const std::uint64_t nodesBefore = nodes;
+    bestBit = -1;
+    if (!Enter()) {
+        return 0;
+    }
+    // The root must name a move: it takes no cutoff from the table, only its move.
+    Node node{.alpha = alpha, .beta = beta, .depth = depth};
+    const std::optional<int> prepared = Prepare(p, node);
+    bestBit = node.hint != 0 ? BitIndex(node.hint & -node.hint) : -1;
+    if (prepared) {
+        return *prepared;
+    }
+    node.key = Key(p, node.mirrored);
+    Probe(node, false);
+    const int alphaIn = node.alpha;
+    int bestMove = -1;
+    const int best = SearchMoves(p, node, bestMove);
+    if (bestMove >= 0) {
+        bestBit = bestMove;
+    }
+    if (stopped) {
+        return 0;
+    }
+    Store(node, alphaIn, best, bestMove, nodes - nodesBefore);
     return best;
 }
 
@@ -434,8 +548,7 @@ bool Search::Solve(const Position& p, bool weak, int& score, int& bestBit)
             middle = high / 2;
         }
         int bit = -1;
-        const int value =
-            FloorDiv(Negamax(p, middle * kPoint, middle * kPoint + 1, kExactDepth, &bit), kPoint);
+        const int value = FloorDiv(Root(p, middle * kPoint, middle * kPoint + 1, kExactDepth, bit), kPoint);
         if (stopped) {
             return false;
         }
@@ -451,7 +564,7 @@ bool Search::Solve(const Position& p, bool weak, int& score, int& bestBit)
     }
     score = weak ? std::clamp(low, -1, 1) : low;
     if (bestBit < 0) {
-        Negamax(p, -kInfinity, kInfinity, 0, &bestBit);
+        Root(p, -kInfinity, kInfinity, 0, bestBit);
     }
     return true;
 }

@@ -74,9 +74,12 @@ public:
     void SetNodeLimit(std::uint64_t limit) { nodeLimit_ = limit; }
 
     // The value of `p` within (alpha, beta), fail-soft. `depth` counts the moves
-    // before the horizon, kExactDepth for none. At the root `bestBit` receives
-    // the bit of the best move (-1 when there is none).
-    int Negamax(const Position& p, int alpha, int beta, int depth, int* bestBit = nullptr);
+    // before the horizon, kExactDepth for none.
+    int Negamax(const Position& p, int alpha, int beta, int depth);
+
+    // The same at the root of a search, which also names a move: `bestBit`
+    // receives the bit of the best one found (-1 when there is none).
+    int Root(const Position& p, int alpha, int beta, int depth, int& bestBit);
 
     // The value for the mover of dropping the pawn due on `cell`, full window.
     int MoveValue(const Position& p, Bits cell, int depth);
@@ -92,6 +95,32 @@ public:
     bool stopped = false;
 
 private:
+    // One node while it is searched.
+    struct Node {
+        int alpha = 0;
+        int beta = 0;
+        int depth = 0;
+        Bits moves = 0;  // the moves still worth searching
+        // The moves the last step left, or the winning one: the root names the
+        // first when a step decides the node before its moves are searched.
+        Bits hint = 0;
+        int low = 0;  // what the game's length allows
+        int high = 0;
+        std::uint64_t key = 0;
+        bool mirrored = false;
+        int ttMove = -1;  // the best move the table remembers
+    };
+
+    // The steps of a node, in order.
+    bool Enter();
+    Bits WinningFour(const Position& p, Bits moves, Bits& losing) const;
+    bool NextMoveDraws(const Position& p) const;
+    std::optional<int> ForcedMoves(const Position& p, Node& node) const;
+    std::optional<int> Prepare(const Position& p, Node& node) const;
+    std::optional<int> Probe(Node& node, bool cut) const;
+    int SearchMoves(const Position& p, Node& node, int& bestMove);
+    void Store(const Node& node, int alphaIn, int best, int bestMove, std::uint64_t work);
+
     // The same key for a board and its mirror image where the two are worth the
     // same, with whether `p` was mirrored to get it.
     std::uint64_t Key(const Position& p, bool& mirrored) const;

@@ -137,7 +137,7 @@ private:
         search.Solve(p, true, score, bit);
         solveNodes_ += search.nodes;
         if (score < 0) {
-            search.Negamax(p, -Search::kInfinity, Search::kInfinity, 8, &bit);
+            search.Root(p, -Search::kInfinity, Search::kInfinity, 8, bit);
         }
         return g_.LineOfBit(bit);
     }
