@@ -1,9 +1,9 @@
 // The engine's own reading of the rules (landings, fours, the turn rule, draws)
 // against the rules themselves, over many random positions.
-#include "BoardText.h"
 #include "engine/GameSetup.h"
 #include "engine/Position.h"
 #include "rules/FindLanding.h"
+#include "tests/rules/BoardText.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@ BELOW = {
     "engine": {"rules"},
     "sound": {"rules"},
     "pawns": {"rules", "platform"},
-    "window": {"pawns", "engine", "rules", "platform", "sound", "savegame"},
+    "window": {"pawns", "engine", "rules", "platform", "savegame"},
     "startup": {"window", "pawns", "engine", "rules", "platform", "sound", "savegame"},
 }
 NOT_LAYERS = {"tests", "bench", "tools", "build", "docs", "assets", "packaging"}
