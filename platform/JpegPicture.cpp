@@ -4,6 +4,7 @@
 
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE declared first
+#include <type_traits>
 #include <utility>
 
 #include <jerror.h>
@@ -18,9 +19,8 @@ constexpr JDIMENSION kLargestSide = 8192;
 constexpr int kCmykChannels = 4;
 constexpr int kFullScale = 255;
 
-// libjpeg reports failures through this manager; it jumps back to the setjmp of the
-// function that called into the library, which then returns the message code.
-// The functions that call setjmp below hold no C++ object with a destructor.
+// libjpeg reports failures through this manager; it jumps back to the setjmp of
+// WithHeaderRead, which then returns the message code.
 struct ErrorManager {
     jpeg_error_mgr base;  // first, so libjpeg's pointer to it is a pointer to the whole
     std::jmp_buf failure;
@@ -54,9 +54,15 @@ const unsigned char* Bytes(const QByteArray& data)
     return reinterpret_cast<const unsigned char*>(data.constData());
 }
 
-// Returns 0 and the picture's dimensions, or libjpeg's message code.
-int ReadHeader(const unsigned char* data, unsigned long size, QSize* dimensions)
+// Reads the header of the JPEG in `data` and runs `step` on the decompressor:
+// returns what `step` returns, or libjpeg's message code when the library
+// fails. The library's longjmp lands here, past `step`: nothing in between may
+// have a destructor to skip, so `step` is trivially destructible and makes no
+// C++ object that lives across its calls into the library.
+template <typename Step>
+int WithHeaderRead(const unsigned char* data, unsigned long size, Step step)
 {
+    static_assert(std::is_trivially_destructible_v<Step>);
     jpeg_decompress_struct info{};
     ErrorManager manager{};
     UseErrorManager(info, manager);
@@ -67,14 +73,22 @@ int ReadHeader(const unsigned char* data, unsigned long size, QSize* dimensions)
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, size);
     jpeg_read_header(&info, TRUE);
-    if (info.image_width > kLargestSide || info.image_height > kLargestSide) {
-        jpeg_destroy_decompress(&info);
-        return JERR_IMAGE_TOO_BIG;
-    }
-    dimensions->setWidth(static_cast<int>(info.image_width));
-    dimensions->setHeight(static_cast<int>(info.image_height));
+    const int code = step(info);
     jpeg_destroy_decompress(&info);
-    return 0;
+    return code;
+}
+
+// Returns 0 and the picture's dimensions, or libjpeg's message code.
+int ReadHeader(const unsigned char* data, unsigned long size, QSize* dimensions)
+{
+    return WithHeaderRead(data, size, [dimensions](jpeg_decompress_struct& info) {
+        if (info.image_width > kLargestSide || info.image_height > kLargestSide) {
+            return static_cast<int>(JERR_IMAGE_TOO_BIG);
+        }
+        dimensions->setWidth(static_cast<int>(info.image_width));
+        dimensions->setHeight(static_cast<int>(info.image_height));
+        return 0;
+    });
 }
 
 bool IsCmyk(J_COLOR_SPACE space)
@@ -103,38 +117,28 @@ void CmykRowToRgb32(uchar* row, JDIMENSION width, bool inverted)
 // Returns 0 with `image` holding the pixels, or libjpeg's message code.
 int DecodePixels(const unsigned char* data, unsigned long size, QImage* image)
 {
-    jpeg_decompress_struct info{};
-    ErrorManager manager{};
-    UseErrorManager(info, manager);
-    if (setjmp(manager.failure)) {
-        jpeg_destroy_decompress(&info);
-        return manager.code;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, data, size);
-    jpeg_read_header(&info, TRUE);
-    // Straight into the layout of QImage::Format_RGB32 (0xffRRGGBB in memory order B, G, R, A).
-    // BGRX would leave the fourth byte undefined, and RGB32 wants it 0xff. libjpeg turns
-    // CMYK and YCCK into nothing but CMYK, which takes as many bytes and is converted
-    // row by row.
-    const bool cmyk = IsCmyk(info.jpeg_color_space);
-    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
-    jpeg_start_decompress(&info);
-    *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                    QImage::Format_RGB32);
-    if (image->isNull()) {
-        jpeg_destroy_decompress(&info);
-        return JERR_OUT_OF_MEMORY;
-    }
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = image->scanLine(static_cast<int>(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
-        if (cmyk)
-            CmykRowToRgb32(row, info.output_width, info.saw_Adobe_marker);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return 0;
+    return WithHeaderRead(data, size, [image](jpeg_decompress_struct& info) {
+        // Straight into the layout of QImage::Format_RGB32 (0xffRRGGBB in memory order B, G, R, A).
+        // BGRX would leave the fourth byte undefined, and RGB32 wants it 0xff. libjpeg turns
+        // CMYK and YCCK into nothing but CMYK, which takes as many bytes and is converted
+        // row by row.
+        const bool cmyk = IsCmyk(info.jpeg_color_space);
+        info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
+        jpeg_start_decompress(&info);
+        *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                        QImage::Format_RGB32);
+        if (image->isNull()) {
+            return static_cast<int>(JERR_OUT_OF_MEMORY);
+        }
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = image->scanLine(static_cast<int>(info.output_scanline));
+            jpeg_read_scanlines(&info, &row, 1);
+            if (cmyk)
+                CmykRowToRgb32(row, info.output_width, info.saw_Adobe_marker);
+        }
+        jpeg_finish_decompress(&info);
+        return 0;
+    });
 }
 
 }  // namespace
