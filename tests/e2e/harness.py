@@ -589,7 +589,7 @@ class GameTestCase(unittest.TestCase):
         self.x("xdotool", "mousemove", str(box.x + x + 2), str(box.y + y + 4),
                "click", "--repeat", "3", "--delay", "80", "1")
         self.wait_equal(lambda: self.x("xclip", "-o", "-selection", "primary", check=False), expected,
-                        "the box's text in the selection", timeout=5)
+                        "the box's text in the selection")
 
     def close_box(self, box):
         self.keys("Return")
