@@ -3,13 +3,17 @@
 # then N times with every core kept busy by stress-ng, and prints how often
 # each test passed and failed under each. Exits non-zero on any failure.
 #
-# Usage: tools/stress-tests.sh N [build folder]   (default: build, as the
-# default preset makes it; build it first)
+# Usage: tools/stress-tests.sh N [build folder] [idle|busy]
+#   build folder: build by default, as the default preset makes it (build it first)
+#   idle or busy: that half alone
 set -euo pipefail
 
-runs=${1:?usage: tools/stress-tests.sh N [build folder]}
+usage="usage: tools/stress-tests.sh N [build folder] [idle|busy]"
+runs=${1:?$usage}
 build=${2:-build}
+phases=${3:-idle busy}
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "N must be a whole number above 0" >&2; exit 2; }
+[[ $phases =~ ^(idle|busy|idle\ busy)$ ]] || { echo "$usage" >&2; exit 2; }
 [ -f "$build/CTestTestfile.cmake" ] || { echo "$build: not a built tree" >&2; exit 2; }
 command -v stress-ng >/dev/null || { echo "stress-ng is missing: run tools/install-deps.sh" >&2; exit 2; }
 
@@ -29,10 +33,14 @@ run_suite() {  # phase
   done
 }
 
-run_suite idle
-stress-ng --cpu "$(nproc)" --quiet &
-load=$!
-run_suite busy
+if [[ $phases == *idle* ]]; then
+  run_suite idle
+fi
+if [[ $phases == *busy* ]]; then
+  stress-ng --cpu "$(nproc)" --quiet &
+  load=$!
+  run_suite busy
+fi
 
 python3 - "$results" <<'PY'
 import sys

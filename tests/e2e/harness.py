@@ -352,7 +352,7 @@ class GameTestCase(unittest.TestCase):
         self.game = None
         self.sound = None
         self.origin = None
-        self._last_press = None  # (screen point, time) of the last left click
+        self._last_press = {}  # button: (screen point, time) of its last click
 
     # Processes and X tools
 
@@ -510,20 +510,27 @@ class GameTestCase(unittest.TestCase):
     def click_at(self, wx, wy):
         self.click_at_screen(*self.screen_point(wx, wy))
 
-    def click_at_screen(self, sx, sy):
-        """A left click of its own: a press close to the last one first waits
-        out the double-click interval, which tests that play never mean."""
-        if self._near_last_press(sx, sy):
-            wait_for(lambda: time.monotonic() - self._last_press[1] > DOUBLE_CLICK_INTERVAL + DOUBLE_CLICK_MARGIN,
+    def click_at_screen(self, sx, sy, button=1):
+        """A click of its own: a press of the same button close to its last one
+        first waits out the double-click interval, which tests that play never
+        mean."""
+        if self._near_last_press(sx, sy, button):
+            pressed_at = self._last_press[button][1]
+            wait_for(lambda: time.monotonic() - pressed_at > DOUBLE_CLICK_INTERVAL + DOUBLE_CLICK_MARGIN,
                      "the double-click interval to pass")
-        self.x("xdotool", "mousemove", str(sx), str(sy), "click", "1")
-        self._last_press = ((sx, sy), time.monotonic())
+        self.x("xdotool", "mousemove", str(sx), str(sy), "click", str(button))
+        self._last_press[button] = ((sx, sy), time.monotonic())
 
-    def _near_last_press(self, sx, sy):
-        if self._last_press is None:
+    def _near_last_press(self, sx, sy, button=1):
+        if button not in self._last_press:
             return False
-        (lx, ly), _ = self._last_press
+        (lx, ly), _ = self._last_press[button]
         return abs(sx - lx) <= DOUBLE_CLICK_DISTANCE and abs(sy - ly) <= DOUBLE_CLICK_DISTANCE
+
+    def pointer(self):
+        """The pointer's position on the screen."""
+        found = re.search(r"x:(-?\d+) y:(-?\d+)", self.x("xdotool", "getmouselocation"))
+        return int(found.group(1)), int(found.group(2))
 
     def drop(self, col, row=1):
         """Moves the pointer over a cell and clicks. Two drops in a row on one
@@ -541,7 +548,7 @@ class GameTestCase(unittest.TestCase):
         """Opens the context menu at the pointer and walks it: an int is that many
         Down presses, a string a key (Right opens a submenu)."""
         before = {w.id for w in self.viewable()}
-        self.x("xdotool", "click", "3")
+        self.click_at_screen(*self.pointer(), button=3)
         popup = self.wait_window_not_in(before, "the context menu")
         for step in path:
             if isinstance(step, int):
