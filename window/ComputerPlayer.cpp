@@ -1,12 +1,12 @@
 #include "window/ComputerPlayer.h"
 
-#include <QTimer>
-
 #include <algorithm>
 #include <random>
 
 ComputerPlayer::ComputerPlayer(QObject* parent) : QObject(parent)
 {
+    step_.setSingleShot(true);
+    connect(&step_, &QTimer::timeout, this, &ComputerPlayer::Step);
 }
 
 ComputerPlayer::~ComputerPlayer() = default;
@@ -41,6 +41,7 @@ void ComputerPlayer::Cancel()
     ++generation_;
     worker_ = {};
     searching_ = false;
+    step_.stop();
 }
 
 void ComputerPlayer::Start(const engine::Setup& setup, engine::Level level, Purpose purpose)
@@ -49,6 +50,9 @@ void ComputerPlayer::Start(const engine::Setup& setup, engine::Level level, Purp
     sinceLastMove_.start();
     if (!opponent_) {
         opponent_ = std::make_unique<engine::Opponent>();
+    }
+    if (nodeBudget_) {
+        opponent_->SetNodeBudget(*nodeBudget_);
     }
     searching_ = true;
     const unsigned generation = generation_;
@@ -76,15 +80,18 @@ void ComputerPlayer::Deliver(unsigned generation, Purpose purpose, int line)
         return;
     }
     const int elapsed = static_cast<int>(sinceLastMove_.elapsed());
-    const int previewDelay = std::max(0, kMinimumPause - kPreviewTime - elapsed);
-    QTimer::singleShot(previewDelay, this, [this, generation, line] {
-        if (generation == generation_) {
-            emit PreviewReady(line);
-        }
-    });
-    QTimer::singleShot(previewDelay + kPreviewTime, this, [this, generation, line] {
-        if (generation == generation_) {
-            emit MoveReady(line);
-        }
-    });
+    foundLine_ = line;
+    previewShown_ = false;
+    step_.start(std::max(0, kMinimumPause - kPreviewTime - elapsed));
+}
+
+void ComputerPlayer::Step()
+{
+    if (previewShown_) {
+        emit MoveReady(foundLine_);
+        return;
+    }
+    previewShown_ = true;
+    step_.start(kPreviewTime);
+    emit PreviewReady(foundLine_);
 }

@@ -85,6 +85,16 @@ BYTES_PER_SECOND = AUDIO_RATE * BYTES_PER_FRAME
 # The disk driver writes through stdio: the file may lag the device by its buffer.
 AUDIO_FILE_LAG = 8192
 
+# Qt makes two presses of one button a double click when the second comes within
+# the platform's interval of the first and within a few pixels of it. Xvfb runs
+# no settings daemon, so the game keeps Qt's defaults.
+DOUBLE_CLICK_INTERVAL = 0.4  # seconds
+DOUBLE_CLICK_DISTANCE = 5  # pixels
+DOUBLE_CLICK_MARGIN = 0.2  # seconds
+# A drop on the cell just pressed presses this far off the middle instead, still
+# inside the cell's pointer range.
+CLICK_NUDGE = 20  # pixels
+
 POLL_INTERVAL = 0.05
 TIMEOUT = 20.0
 PR_SET_PDEATHSIG = 1
@@ -342,6 +352,7 @@ class GameTestCase(unittest.TestCase):
         self.game = None
         self.sound = None
         self.origin = None
+        self._last_press = {}  # button: (screen point, time) of its last click
 
     # Processes and X tools
 
@@ -497,12 +508,38 @@ class GameTestCase(unittest.TestCase):
         self.x("xdotool", "mousemove", *map(str, self.screen_point(wx, wy)))
 
     def click_at(self, wx, wy):
-        self.move_to(wx, wy)
-        self.x("xdotool", "click", "1")
+        self.click_at_screen(*self.screen_point(wx, wy))
+
+    def click_at_screen(self, sx, sy, button=1):
+        """A click of its own: a press of the same button close to its last one
+        first waits out the double-click interval, which tests that play never
+        mean."""
+        if self._near_last_press(sx, sy, button):
+            pressed_at = self._last_press[button][1]
+            wait_for(lambda: time.monotonic() - pressed_at > DOUBLE_CLICK_INTERVAL + DOUBLE_CLICK_MARGIN,
+                     "the double-click interval to pass")
+        self.x("xdotool", "mousemove", str(sx), str(sy), "click", str(button))
+        self._last_press[button] = ((sx, sy), time.monotonic())
+
+    def _near_last_press(self, sx, sy, button=1):
+        if button not in self._last_press:
+            return False
+        (lx, ly), _ = self._last_press[button]
+        return abs(sx - lx) <= DOUBLE_CLICK_DISTANCE and abs(sy - ly) <= DOUBLE_CLICK_DISTANCE
+
+    def pointer(self):
+        """The pointer's position on the screen."""
+        found = re.search(r"x:(-?\d+) y:(-?\d+)", self.x("xdotool", "getmouselocation"))
+        return int(found.group(1)), int(found.group(2))
 
     def drop(self, col, row=1):
-        """Moves the pointer over a cell and clicks."""
-        self.click_at(*self.cell_point(col, row))
+        """Moves the pointer over a cell and clicks. Two drops in a row on one
+        cell press points apart, so that they never make a double click and
+        need not wait for its interval."""
+        wx, wy = self.cell_point(col, row)
+        if self._near_last_press(*self.screen_point(wx, wy)):
+            wx, wy = wx + CLICK_NUDGE, wy + CLICK_NUDGE
+        self.click_at(wx, wy)
 
     def keys(self, *names):
         self.x("xdotool", "key", "--delay", "60", *names)
@@ -511,7 +548,7 @@ class GameTestCase(unittest.TestCase):
         """Opens the context menu at the pointer and walks it: an int is that many
         Down presses, a string a key (Right opens a submenu)."""
         before = {w.id for w in self.viewable()}
-        self.x("xdotool", "click", "3")
+        self.click_at_screen(*self.pointer(), button=3)
         popup = self.wait_window_not_in(before, "the context menu")
         for step in path:
             if isinstance(step, int):
@@ -559,7 +596,7 @@ class GameTestCase(unittest.TestCase):
         self.x("xdotool", "mousemove", str(box.x + x + 2), str(box.y + y + 4),
                "click", "--repeat", "3", "--delay", "80", "1")
         self.wait_equal(lambda: self.x("xclip", "-o", "-selection", "primary", check=False), expected,
-                        "the box's text in the selection", timeout=5)
+                        "the box's text in the selection")
 
     def close_box(self, box):
         self.keys("Return")
