@@ -41,7 +41,7 @@ GameState LoadedState(GameState state, const SavedGame& saved)
 
 void TFrmTalvor4::Enregisterlapartie1Click()
 {
-    BusyScope busy(*this);
+    const WindowStates::Scope dialog(states_, WindowStates::State::BoxOpen);
     const QString path = dialogs_.SaveFileName();
     TakeFocusBack();
     if (path.isEmpty()) {
@@ -54,7 +54,7 @@ void TFrmTalvor4::Enregisterlapartie1Click()
 
 void TFrmTalvor4::Chargerunepartie1Click()
 {
-    BusyScope busy(*this);
+    const WindowStates::Scope dialog(states_, WindowStates::State::BoxOpen);
     const QString path = dialogs_.OpenFileName();
     TakeFocusBack();
     if (path.isEmpty()) {

@@ -4,7 +4,6 @@
 // carry their own shortcuts.
 #include "window/TFrmTalvor4.h"
 
-#include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -42,23 +41,6 @@ int StepAcross(Magnet magnet, int key)
 
 }  // namespace
 
-void TFrmTalvor4::SetShortcuts()
-{
-    const std::pair<QAction*, QKeySequence> shortcuts[] = {
-        {Recommencer, QKeySequence::New},
-        {Enregisterlapartie1, QKeySequence::Save},
-        {Chargerunepartie1, QKeySequence::Open},
-        {Sortir, QKeySequence(Qt::CTRL | Qt::Key_Q)},
-        {Suggerer1, QKeySequence(Qt::CTRL | Qt::Key_H)},
-    };
-    for (const auto& [action, keys] : shortcuts) {
-        action->setShortcut(keys);
-        // Shortcuts work while the menu is closed only on a widget that shows.
-        addAction(action);
-    }
-    setFocusPolicy(Qt::StrongFocus);
-}
-
 int TFrmTalvor4::LineInHand() const
 {
     const TPion* pawn = CurrentPion_.get();
@@ -93,15 +75,13 @@ void TFrmTalvor4::MoveLineInHand(int step)
     const int last = vertical ? Plateau::kColumns : Plateau::kRows;
     // The first press shows the pawn over the middle line.
     const int current = LineInHand();
-    const int line = current == 0 ? (last + 1) / 2 : std::clamp(current + step, 1, last);
-    const QPoint cell = CellOfLine(line);
-    pointer_.PreviewCell(cell.x(), cell.y());
+    PreviewLine(current == 0 ? (last + 1) / 2 : std::clamp(current + step, 1, last));
 }
 
 void TFrmTalvor4::DropLineInHand()
 {
-    if (const int line = LineInHand(); line != 0 && !ComputerIsDue()) {
-        PlayLine(line);
+    if (const int line = LineInHand(); line != 0 && states_.Takes(WindowStates::Event::PlayerMove)) {
+        PlayLine(line, WindowStates::State::Dropping);
     }
 }
 
@@ -109,13 +89,13 @@ void TFrmTalvor4::OpenMenuAtPawn()
 {
     const QWidget* pawn = CurrentPion_ && CurrentPion_->Visible ? CurrentPion_->Image.get() : nullptr;
     const QPoint at = pawn ? pawn->mapToGlobal(pawn->rect().center()) : mapToGlobal(rect().center());
-    PopupMenu1->exec(at);
+    menu_.PopupMenu1->exec(at);
 }
 
 void TFrmTalvor4::contextMenuEvent(QContextMenuEvent* event)
 {
     if (event->reason() == QContextMenuEvent::Mouse) {
-        PopupMenu1->exec(event->globalPos());
+        menu_.PopupMenu1->exec(event->globalPos());
     } else {
         OpenMenuAtPawn();
     }

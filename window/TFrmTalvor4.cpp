@@ -8,14 +8,13 @@
 #include "platform/PictureFile.h"
 #include "window/CaptionLabel.h"
 #include "window/ColourKeyMask.h"
-#include "window/ComputerPlayer.h"
+#include "window/WindowLayout.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QTimer>
 
 namespace {
 
@@ -27,26 +26,43 @@ constexpr QColor kLime(0, 255, 0);
 
 TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs,
                          GameMessages& messages, DropClock& clock)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), sound_(sound), random_(random),
-      dialogs_(dialogs), messages_(messages), clock_(clock), mask_(std::make_unique<ColourKeyMask>(*this)),
-      game_(*this, sound_, random), pointer_(*this), computer_(std::make_unique<ComputerPlayer>())
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), sound_(sound), dialogs_(dialogs),
+      messages_(messages), clock_(clock), mask_(std::make_unique<ColourKeyMask>(*this)),
+      game_(*this, sound_, random), pointer_(*this), menu_(*this),
+      states_([this] { return opponent_.IsDue(); }, [this] { opponent_.Turn(); }),
+      tornado_(*this, game_, sound_, random, states_,
+               {
+                   [this](Magnet magnet) { ShowMagnetPicture(magnet); },
+                   [this] { DropAtPointer(); },
+                   [this] {
+                       SetMagnetMarks(ShownMagnet());
+                       ShowCountdownAt(game_.State().ActiveMagnet);
+                       ShowCountdownValue();
+                   },
+               },
+               [this] { Timer1Timer(); }),
+      opponent_(menu_, game_, states_,
+                {
+                    [this](int line) { PreviewLine(line); },
+                    [this](int line) { PlayLine(line, WindowStates::State::ComputerDropping); },
+                })
 {
     // The task bar and the window lists show the game's name; the form keeps its own.
     setObjectName(QStringLiteral("FrmTalvor4"));
     setWindowTitle(QStringLiteral("Talvor4"));
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(WindowLayout::kWindow);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor::fromRgb(KeyedWidget::kColourKey));
     setPalette(colours);
     setAutoFillBackground(true);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->geometry().center() - rect().center());
     }
 
     CreateControls();
-    CreateMenu();
-    SetShortcuts();
+    ConnectMenu();
     FormCreate();
 }
 
@@ -58,60 +74,32 @@ const TPion* TFrmTalvor4::PawnAt(int col, int row) const
     return static_cast<const TPion*>(game_.Pawn(col, row));
 }
 
-void TFrmTalvor4::SetTornadoInterval(std::chrono::milliseconds interval)
-{
-    Timer1->setInterval(interval);
-}
-
-const PictureControl& TFrmTalvor4::MagnetPicture(Magnet magnet) const
-{
-    switch (magnet) {
-    case Magnet::Haut:
-        return *aimanthaut;
-    case Magnet::Gauche:
-        return *aimantgauche;
-    case Magnet::Bas:
-        return *aimantbas;
-    case Magnet::Droit:
-        break;
-    }
-    return *aimantdroit;
-}
-
-const CaptionLabel& TFrmTalvor4::CountdownLabel(Magnet magnet) const
-{
-    switch (magnet) {
-    case Magnet::Haut:
-        return *Lbhaut;
-    case Magnet::Gauche:
-        return *Lbgauche;
-    case Magnet::Bas:
-        return *Lbbas;
-    case Magnet::Droit:
-        break;
-    }
-    return *Lbdroit;
-}
-
 void TFrmTalvor4::CreateControls()
 {
     using Drawing = PictureControl::Drawing;
-    const auto picture = [this](Drawing drawing, QRect geometry, bool visible) {
+    const auto picture = [this](const char* name, Drawing drawing, QRect geometry, bool visible) {
         auto* control = new PictureControl(this, drawing);
+        control->setObjectName(QLatin1StringView(name));
         control->setGeometry(geometry);
         control->setVisible(visible);
         mask_->Watch(control);
         return control;
     };
-    ImagePlateau = picture(Drawing::OwnSize, {Grid::kBoardLeft, Grid::kBoardTop, 496, 425}, true);
-    aimantbas = picture(Drawing::Stretched, {282, 559, 201, 134}, true);
-    aimantgauche = picture(Drawing::Stretched, {0, 246, 134, 201}, false);
-    aimanthaut = picture(Drawing::Stretched, {281, 0, 201, 134}, false);
-    aimantdroit = picture(Drawing::Stretched, {630, 247, 134, 201}, false);
+    using namespace WindowLayout;
+    ImagePlateau = picture("ImagePlateau", Drawing::OwnSize, kBoard, true);
+    // Made in the order they are drawn in: bas, gauche, haut, droit.
+    const std::pair<Magnet, const char*> magnets[] = {{Magnet::Bas, "aimantbas"},
+                                                      {Magnet::Gauche, "aimantgauche"},
+                                                      {Magnet::Haut, "aimanthaut"},
+                                                      {Magnet::Droit, "aimantdroit"}};
+    for (const auto& [magnet, name] : magnets) {
+        magnets_[Index(magnet)] =
+            picture(name, Drawing::Stretched, kMagnets[Index(magnet)], magnet == Magnet::Bas);
+    }
 
     ImagePlateau->SetInteractive(true);
     connect(ImagePlateau, &KeyedWidget::Clicked, this, [this] {
-        if (!boardClickDetached_) {
+        if (states_.Takes(WindowStates::Event::BareBoardClick)) {
             ImagePlateauClick();
         }
     });
@@ -121,22 +109,23 @@ void TFrmTalvor4::CreateControls()
             });
 
     const QString full = QString::number(GameState::kFullSupply);
-    const auto label = [this, &full](QPoint position, QColor colour, bool visible) {
+    const auto label = [this, &full](const char* name, QPoint position, QColor colour, bool visible) {
         auto* control = new CaptionLabel(this, position, colour, full);
+        control->setObjectName(QLatin1StringView(name));
         control->setVisible(visible);
         mask_->Watch(control);
         return control;
     };
-    LbCountrouge = label({92, 96}, kRed, true);
-    LbCountJaune = label({630, 96}, kYellow, true);
-    Lbgauche = label({36, 328}, kLime, false);
-    Lbhaut = label({364, 40}, kLime, false);
-    Lbdroit = label({690, 328}, kLime, false);
-    Lbbas = label({364, 616}, kLime, false);
-
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(kTornadoInterval);
-    connect(Timer1, &QTimer::timeout, this, &TFrmTalvor4::Timer1Timer);
+    LbCountrouge = label("LbCountrouge", kRedCounter, kRed, true);
+    LbCountJaune = label("LbCountJaune", kYellowCounter, kYellow, true);
+    // Made in the order they are drawn in: gauche, haut, droit, bas.
+    const std::pair<Magnet, const char*> countdowns[] = {{Magnet::Gauche, "Lbgauche"},
+                                                         {Magnet::Haut, "Lbhaut"},
+                                                         {Magnet::Droit, "Lbdroit"},
+                                                         {Magnet::Bas, "Lbbas"}};
+    for (const auto& [magnet, name] : countdowns) {
+        countdowns_[Index(magnet)] = label(name, kCountdowns[Index(magnet)], kLime, false);
+    }
 }
 
 void TFrmTalvor4::FormCreate()
@@ -144,9 +133,11 @@ void TFrmTalvor4::FormCreate()
     // A picture that cannot be read is reported and left empty; the game goes
     // on with what it has, and always with a pawn in hand.
     const std::pair<const char*, PictureControl*> pictures[] = {
-        {"images/Plateau.bmp", ImagePlateau}, {"images/Hmagnet.bmp", aimanthaut},
-        {"images/Gmagnet.bmp", aimantgauche}, {"images/Bmagnet.bmp", aimantbas},
-        {"images/Dmagnet.bmp", aimantdroit},
+        {"images/Plateau.bmp", ImagePlateau},
+        {"images/Hmagnet.bmp", magnets_[Index(Magnet::Haut)]},
+        {"images/Gmagnet.bmp", magnets_[Index(Magnet::Gauche)]},
+        {"images/Bmagnet.bmp", magnets_[Index(Magnet::Bas)]},
+        {"images/Dmagnet.bmp", magnets_[Index(Magnet::Droit)]},
     };
     for (const auto& [name, control] : pictures) {
         if (const QString error = control->Load(GamePicturePath(name)); !error.isEmpty()) {
@@ -203,7 +194,7 @@ QString TFrmTalvor4::CreatePion(int kind)
 
 void TFrmTalvor4::ShowError(const QString& message)
 {
-    BusyScope busy(*this);
+    const WindowStates::Scope box(states_, WindowStates::State::BoxOpen);
     messages_.ShowError(message);
     TakeFocusBack();
 }
@@ -225,10 +216,9 @@ void TFrmTalvor4::RefreshMask()
 void TFrmTalvor4::ImagePlateauClick()
 {
     // The computer's pawn is not the player's to drop.
-    if (ComputerIsDue()) {
-        return;
+    if (states_.Takes(WindowStates::Event::PlayerMove)) {
+        DropAtPointer();
     }
-    DropAtPointer();
 }
 
 void TFrmTalvor4::DropAtPointer()
@@ -236,7 +226,7 @@ void TFrmTalvor4::DropAtPointer()
     if (pointer_.Dragging) {
         return;
     }
-    BusyScope busy(*this);
+    const WindowStates::Scope dropping(states_, WindowStates::State::Dropping);
     int col = pointer_.LastMouseX;
     int row = pointer_.LastMouseY;
     PixelToCell(col, row);
@@ -312,22 +302,77 @@ bool TFrmTalvor4::NewPion(int kind)
 
 void TFrmTalvor4::ShowMessage(const std::string& text)
 {
-    BusyScope busy(*this);
+    const WindowStates::Scope box(states_, WindowStates::State::BoxOpen);
     messages_.Announce(QString::fromStdString(text));
     TakeFocusBack();
 }
 
 void TFrmTalvor4::BoardCleared()
 {
-    ++gamesStarted_;
-    history_.clear();
-    Annulerlecoup1->setEnabled(false);
+    history_.GameStarted();
+    menu_.Annulerlecoup1->setEnabled(false);
     ImagePlateau->repaint();
-    ComputerTurn();
+    opponent_.Turn();
 }
 
 void TFrmTalvor4::CountersChanged()
 {
     LbCountrouge->SetCaption(QString::number(game_.State().LbCountrouge));
     LbCountJaune->SetCaption(QString::number(game_.State().LbCountJaune));
+}
+
+void TFrmTalvor4::PlayRecorded(int col, int row)
+{
+    history_.Play(game_, col, row);
+    menu_.Annulerlecoup1->setEnabled(history_.CanUndo());
+}
+
+void TFrmTalvor4::AnnulerlecoupClick()
+{
+    history_.Undo(
+        game_.State(), [this](const GameState& state) { return opponent_.IsDue(state); },
+        [this](const GameState& restored) {
+            RestoreGame(restored);
+            ShowMagnetPicture(restored.ActiveMagnet);
+            SetMagnetMarks(restored.ActiveMagnet);
+            ShowCountdownAt(restored.ActiveMagnet);
+        });
+    menu_.Annulerlecoup1->setEnabled(history_.CanUndo());
+}
+
+QPoint TFrmTalvor4::CellOfLine(int line) const
+{
+    constexpr int kAnyCell = 1;  // the landing search sets the coordinate along the magnet
+    const Magnet magnet = game_.State().ActiveMagnet;
+    const bool vertical = magnet == Magnet::Haut || magnet == Magnet::Bas;
+    return vertical ? QPoint(line, kAnyCell) : QPoint(kAnyCell, line);
+}
+
+void TFrmTalvor4::PreviewLine(int line)
+{
+    const QPoint cell = CellOfLine(line);
+    pointer_.PreviewCell(cell.x(), cell.y());
+}
+
+void TFrmTalvor4::PlayLine(int line, WindowStates::State as)
+{
+    PreviewLine(line);
+    const WindowStates::Scope dropping(states_, as);
+    const QPoint cell = CellOfLine(line);
+    PlayRecorded(cell.x(), cell.y());
+}
+
+void TFrmTalvor4::ShowCountdownAt(Magnet magnet)
+{
+    for (std::size_t i = 0; i < countdowns_.size(); ++i) {
+        countdowns_[i]->setVisible(i == Index(magnet));
+    }
+}
+
+void TFrmTalvor4::ShowCountdownValue()
+{
+    const QString caption = QString::number(game_.State().Tornado.Value());
+    for (CaptionLabel* label : countdowns_) {
+        label->SetCaption(caption);
+    }
 }

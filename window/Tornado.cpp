@@ -1,55 +1,66 @@
-// The tornado: with "Tornade" on, a countdown of ticks beside the active magnet;
-// the tick that finds it at 0 switches the magnet at random and forces a drop.
-#include "window/TFrmTalvor4.h"
+#include "window/Tornado.h"
 
-#include "pawns/PictureControl.h"
+#include "rules/Game.h"
 #include "rules/RandomSource.h"
 #include "rules/SoundPlayer.h"
-#include "window/CaptionLabel.h"
+#include "window/WindowStates.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+#include <QWidget>
 
 namespace {
 constexpr int kMagnetCount = 4;
 }  // namespace
 
-void TFrmTalvor4::Timer1Timer()
+Tornado::Tornado(QWidget& window, Game& game, SoundPlayer& sound, RandomSource& random, WindowStates& states,
+                 Window actions, std::function<void()> tick)
+    : timer_(new QTimer(&window)), game_(game), sound_(sound), random_(random), states_(states),
+      window_(std::move(actions))
 {
-    if (busy_ > 0) {
+    timer_->setInterval(kInterval);
+    QObject::connect(timer_, &QTimer::timeout, &window, std::move(tick));
+}
+
+void Tornado::SetInterval(std::chrono::milliseconds interval)
+{
+    timer_->setInterval(interval);
+}
+
+void Tornado::Run(bool on)
+{
+    if (on) {
+        timer_->start();
+    } else {
+        timer_->stop();
+    }
+}
+
+void Tornado::Tick()
+{
+    if (!states_.Takes(WindowStates::Event::Tick)) {
         return;
     }
     if (game_.TickTornado() == Countdown::TickResult::Strike) {
+        Strike();
+    }
+    window_.showCountdown();
+}
+
+void Tornado::Strike()
+{
+    {
         // Clicks on the bare board made during the tornado's sound are lost;
         // those on a pawn are played as moves when pending events run below.
-        boardClickDetached_ = true;
+        const WindowStates::Scope during(states_, WindowStates::State::Tornado);
         sound_.PlayWave("FX.WAV", true);
         // The draws 0 to 3 name haut, gauche, bas and droit, the order of Magnet.
-        ShowMagnetPicture(static_cast<Magnet>(random_.Draw(kMagnetCount)));
+        window_.showMagnet(static_cast<Magnet>(random_.Draw(kMagnetCount)));
         QCoreApplication::processEvents();
-        boardClickDetached_ = false;
-        // The marks follow the picture only below, so this drop still travels
-        // along the magnet that was active before the tornado, unless a tick
-        // run by the pending events above has made the new one active. It
-        // drops the pawn in hand whoever is due, the computer included.
-        DropAtPointer();
     }
-    SetMagnetMarks(shownMagnet_);
-    ShowCountdownAt(game_.State().ActiveMagnet);
-    ShowCountdownValue();
-}
-
-void TFrmTalvor4::ShowCountdownAt(Magnet magnet)
-{
-    Lbhaut->setVisible(magnet == Magnet::Haut);
-    Lbgauche->setVisible(magnet == Magnet::Gauche);
-    Lbbas->setVisible(magnet == Magnet::Bas);
-    Lbdroit->setVisible(magnet == Magnet::Droit);
-}
-
-void TFrmTalvor4::ShowCountdownValue()
-{
-    const QString caption = QString::number(game_.State().Tornado.Value());
-    for (CaptionLabel* label : {Lbhaut, Lbgauche, Lbbas, Lbdroit}) {
-        label->SetCaption(caption);
-    }
+    // The marks follow the picture only after, so this drop still travels
+    // along the magnet that was active before the tornado, unless a tick run
+    // by the pending events above has made the new one active. It drops the
+    // pawn in hand whoever is due, the computer included.
+    window_.drop();
 }

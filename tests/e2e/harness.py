@@ -32,8 +32,25 @@ ROOT_COLOUR = (0x12, 0x34, 0x56)
 MAGENTA = (255, 0, 255)
 LIME = (0, 255, 0)
 
+
+
+def _window_layout():
+    """The window's layout as window/WindowLayout.h gives it, one named value a
+    line: the game and these tests read the same figures."""
+    header = Path(__file__).resolve().parents[2] / "window" / "WindowLayout.h"
+    values = {name: tuple(int(n) for n in numbers.split(","))
+              for name, numbers in re.findall(r"constexpr Q\w+ k(\w+)\{([-\d, ]+)\};", header.read_text())}
+    if not {"Window", "Board", "RedCounter", "YellowCounter"} <= values.keys():
+        raise RuntimeError(f"{header}: the layout's figures are not where the tests read them")
+    return values
+
+
+LAYOUT = _window_layout()
+LABEL_SIZE = (40, 38)  # a counter or countdown label showing two digits
+SIDES = ("haut", "gauche", "bas", "droit")
+
 MAIN_TITLE = "Talvor4"
-MAIN_SIZE = (764, 693)
+MAIN_SIZE = LAYOUT["Window"]
 SPLASH_SIZE = (491, 625)
 BOX_CAPTION = "Talvor4"
 MIN_BOX_HEIGHT = 60
@@ -41,29 +58,19 @@ ICON_STRIP = 80  # pixels at a box's left where its icon is
 MIN_ICON_PIXELS = 50
 
 # Window layout of the game, in pixels of its client area.
-BOARD_RECT = (134, 134, 496, 425)
+BOARD_RECT = LAYOUT["Board"]
 CELL_PITCH = 70
 CELL_MIDDLE = 102  # the pointer is in cell k from window pixel 70k + 68 to 70k + 137
 PAWN_PICTURE_OFFSET = 79
 DISC_PATCH = 7  # side of the square compared in the middle of a pawn's disc
 COLUMNS, ROWS = 7, 6
-RED_COUNTER_RECT = (92, 96, 40, 38)
-YELLOW_COUNTER_RECT = (630, 96, 40, 38)
-MAGNET_RECTS = {
-    "haut": (281, 0, 201, 134),
-    "gauche": (0, 246, 134, 201),
-    "bas": (282, 559, 201, 134),
-    "droit": (630, 247, 134, 201),
-}
+RED_COUNTER_RECT = LAYOUT["RedCounter"] + LABEL_SIZE
+YELLOW_COUNTER_RECT = LAYOUT["YellowCounter"] + LABEL_SIZE
+MAGNET_RECTS = {side: LAYOUT["Magnet" + side.capitalize()] for side in SIDES}
 MAGNET_FILES = {"haut": "Hmagnet.bmp", "gauche": "Gmagnet.bmp", "bas": "Bmagnet.bmp", "droit": "Dmagnet.bmp"}
 MAGNET_SAMPLE_STEP = 7  # pixels
 MAGNET_SHOWN_SHARE = 0.9
-COUNTDOWN_RECTS = {
-    "haut": (364, 40, 40, 38),
-    "gauche": (36, 328, 40, 38),
-    "bas": (364, 616, 40, 38),
-    "droit": (690, 328, 40, 38),
-}
+COUNTDOWN_RECTS = {side: LAYOUT["Countdown" + side.capitalize()] + LABEL_SIZE for side in SIDES}
 PAWN_FILES = {"red": "Pion rouge.bmp", "yellow": "Pion jaune.bmp", "bi": "Pion bi.bmp"}
 
 # Menu positions, as counted by Down presses from a freshly opened menu.

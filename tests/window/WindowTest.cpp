@@ -2,6 +2,7 @@
 #include "WindowFixture.h"
 #include "pawns/PictureControl.h"
 #include "window/CaptionLabel.h"
+#include "window/WindowLayout.h"
 
 #include <QAction>
 #include <QScreen>
@@ -76,9 +77,9 @@ void WindowTest::startsAsANewGame()
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
     QVERIFY(f.messages.errors.isEmpty());
-    QCOMPARE(w.size(), QSize(764, 693));
+    QCOMPARE(w.size(), WindowLayout::kWindow);
     QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(w.BoardPicture().geometry(), QRect(134, 134, 496, 425));
+    QCOMPARE(w.BoardPicture().geometry(), WindowLayout::kBoard);
     QVERIFY(!w.MagnetPicture(Magnet::Bas).isHidden());
     for (const Magnet hidden : {Magnet::Haut, Magnet::Gauche, Magnet::Droit}) {
         QVERIFY(w.MagnetPicture(hidden).isHidden());
@@ -86,8 +87,8 @@ void WindowTest::startsAsANewGame()
     }
     QCOMPARE(w.RedCounter().Caption(), QStringLiteral("21"));
     QCOMPARE(w.YellowCounter().Caption(), QStringLiteral("21"));
-    QCOMPARE(w.RedCounter().pos(), QPoint(92, 96));
-    QCOMPARE(w.YellowCounter().pos(), QPoint(630, 96));
+    QCOMPARE(w.RedCounter().pos(), WindowLayout::kRedCounter);
+    QCOMPARE(w.YellowCounter().pos(), WindowLayout::kYellowCounter);
     for (const Magnet magnet : {Magnet::Haut, Magnet::Gauche, Magnet::Bas, Magnet::Droit}) {
         QVERIFY(w.CountdownLabel(magnet).isHidden());
         QCOMPARE(w.CountdownLabel(magnet).Caption(), QStringLiteral("21"));

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "rules/Magnet.h"
+
+#include <chrono>
+#include <functional>
+
+class Game;
+class QTimer;
+class QWidget;
+class RandomSource;
+class SoundPlayer;
+class WindowStates;
+
+// The tornado: with "Tornade" on, a one-second timer whose ticks count down
+// beside the active magnet; the tick that finds the count at 0 shows a magnet
+// drawn at random and forces a drop.
+class Tornado {
+public:
+    static constexpr int kInterval = 1000;  // milliseconds
+
+    // What a tornado does to the window.
+    struct Window {
+        std::function<void(Magnet)> showMagnet;  // its picture only
+        std::function<void()> drop;              // the pawn in hand, where the pointer last was
+        std::function<void()> showCountdown;     // beside the magnet, once the tick is over
+    };
+
+    // The timer is the window's child; its ticks call `tick`.
+    Tornado(QWidget& window, Game& game, SoundPlayer& sound, RandomSource& random, WindowStates& states,
+            Window actions, std::function<void()> tick);
+
+    const QTimer& Timer1() const { return *timer_; }
+    void SetInterval(std::chrono::milliseconds interval);
+    // Starts or stops the ticks, as "Tornade" is on or off.
+    void Run(bool on);
+    void Tick();
+
+private:
+    void Strike();
+
+    QTimer* timer_;
+    Game& game_;
+    SoundPlayer& sound_;
+    RandomSource& random_;
+    WindowStates& states_;
+    Window window_;
+};
