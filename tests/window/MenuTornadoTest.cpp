@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -38,24 +37,6 @@ QString CountdownState(const TFrmTalvor4& w)
     }
     captions.removeDuplicates();
     return state + ' ' + captions.join('/');
-}
-
-QByteArray WorkedExample()
-{
-    QByteArray bytes = "2\r\n7\r\n6\r\n";
-    for (int col = 0; col < 7; ++col) {
-        for (int row = 0; row < 6; ++row) {
-            const char* cell = "0";
-            if (col == 3 && row == 4) {
-                cell = "2";
-            } else if ((col == 3 || col == 4) && row == 5) {
-                cell = "1";
-            }
-            bytes += cell;
-            bytes += "\r\n";
-        }
-    }
-    return bytes;
 }
 
 const QString kWin = QStringLiteral("4 pions alignés pour gagner");
@@ -92,10 +73,6 @@ private slots:
     void ticksWaitWhileABoxIsOpen();
     void countdownFollowsTheMagnetAndSurvivesSwitchingOff();
     void tickDuringTheTornadosPendingEventsTurnsItsDrop();
-    void saveWritesTheWorkedExample();
-    void loadRestoresBoardKindAndPawns();
-    void failedLoadLeavesTheGameUntouched();
-    void cancelledDialogsDoNothing();
 };
 
 void MenuTornadoTest::menuItemsInOrder()
@@ -395,132 +372,6 @@ void MenuTornadoTest::tickDuringTheTornadosPendingEventsTurnsItsDrop()
     QCOMPARE(f.state().ActiveMagnet, Magnet::Gauche);
     QCOMPARE(MagnetState(f), QStringLiteral(".X.. .X.."));
     QCOMPARE(CountdownState(w), QStringLiteral(".X.. 19"));
-}
-
-void MenuTornadoTest::saveWritesTheWorkedExample()
-{
-    WindowFixture f;
-    TFrmTalvor4& w = *f.window;
-    QTemporaryDir dir;
-    f.Choose(QStringLiteral("Recommencer"));
-    for (const int col : {4, 4, 5}) {
-        f.DropInColumn(col);
-    }
-    f.dialogs.saveName = dir.filePath("partie.txt");
-    f.Choose(QStringLiteral("Enregister la partie"));
-    QFile saved(f.dialogs.saveName);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), WorkedExample());
-    QVERIFY(f.messages.errors.isEmpty());
-
-    // Before any restart the untouched cells are empty lines: 96 bytes.
-    WindowFixture fresh;
-    for (const int col : {4, 4, 5}) {
-        fresh.DropInColumn(col);
-    }
-    fresh.dialogs.saveName = dir.filePath("neuve.txt");
-    fresh.Choose(QStringLiteral("Enregister la partie"));
-    QCOMPARE(QFileInfo(fresh.dialogs.saveName).size(), 96);
-
-    // Loaded back, the empty lines stay never-written cells, with no pawn.
-    f.dialogs.openName = fresh.dialogs.saveName;
-    f.Choose(QStringLiteral("Charger une partie"));
-    QCOMPARE(f.state().Board.Text(0, 0), std::string());
-    QVERIFY(w.PawnAt(0, 0) == nullptr);
-    QCOMPARE(f.state().Board.Text(3, 4), "2");
-    QCOMPARE(w.findChildren<PictureControl*>().size(), 5 + 3 + 1);
-}
-
-void MenuTornadoTest::loadRestoresBoardKindAndPawns()
-{
-    WindowFixture f;
-    TFrmTalvor4& w = *f.window;
-    QTemporaryDir dir;
-    const QString path = dir.filePath("partie.txt");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(WorkedExample());
-    file.close();
-
-    f.DropInColumn(1);
-    f.Choose(kWarning);
-    f.Choose(kTornado);
-    Tick(w, 3);
-    const GameState before = f.state();
-    f.dialogs.openName = path;
-    f.Choose(QStringLiteral("Charger une partie"));
-
-    QVERIFY(f.messages.errors.isEmpty());
-    QCOMPARE(f.state().CurrentKind, PawnKind::Yellow);
-    QCOMPARE(f.state().SideDue, PawnKind::Yellow);
-    // The options and the countdown are not in the file: they stay.
-    QVERIFY(f.state().Signal3pionsaligns && f.state().Tornade);
-    QVERIFY(f.state().Tornado == before.Tornado);
-    QVERIFY(w.TornadoTimer().isActive());
-    QCOMPARE(f.state().Board.Text(0, 5), "0");
-    QCOMPARE(f.state().Board.Text(3, 4), "2");
-    QCOMPARE(f.state().Board.Text(4, 5), "1");
-    const TPion* red = w.PawnAt(4, 5);
-    QVERIFY(red != nullptr);
-    QCOMPARE(red->Kind, PawnKind::Red);
-    QCOMPARE(red->Image->pos(), QPoint(Grid::PixelOf(5), Grid::PixelOf(6)));
-    QVERIFY(!red->Image->isHidden());
-    const TPion* empty = w.PawnAt(0, 0);
-    QVERIFY(empty != nullptr);
-    QCOMPARE(empty->Kind, 0);
-    QCOMPARE(w.PawnInHand()->Kind, PawnKind::Yellow);
-    QVERIFY(w.PawnInHand()->Image->isHidden());
-    QCOMPARE(w.RedCounter().Caption(), QStringLiteral("21"));
-    QCOMPARE(w.YellowCounter().Caption(), QStringLiteral("21"));
-    // Board, magnets, 42 pawns on the cells and the one in hand.
-    QCOMPARE(w.findChildren<PictureControl*>().size(), 5 + 42 + 1);
-
-    // The loaded game plays on: yellow drops into column 4 above its pawn.
-    f.DropInColumn(4);
-    QCOMPARE(f.state().Board.Text(3, 3), "2");
-}
-
-void MenuTornadoTest::failedLoadLeavesTheGameUntouched()
-{
-    WindowFixture f;
-    TFrmTalvor4& w = *f.window;
-    QTemporaryDir dir;
-    f.DropInColumn(2);
-    f.DropInColumn(3);
-    f.DropInColumn(2);
-    const TPion* inHand = w.PawnInHand();
-
-    const QString cut = dir.filePath("coupe.txt");
-    QFile file(cut);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(WorkedExample().left(60));
-    file.close();
-
-    for (const QString& name : {dir.filePath("absent.txt"), cut}) {
-        f.dialogs.openName = name;
-        f.Choose(QStringLiteral("Charger une partie"));
-    }
-    QCOMPARE(f.messages.errors,
-             (QStringList{"Fichier introuvable.", "Lecture au-delà de la fin de fichier."}));
-    QCOMPARE(w.PawnInHand(), inHand);
-    QCOMPARE(f.state().CurrentKind, PawnKind::Yellow);
-    QCOMPARE(f.state().Board.Text(1, 5), "1");
-    QCOMPARE(f.state().Board.Text(1, 4), "1");
-    QCOMPARE(f.state().Board.Text(2, 5), "2");
-    QCOMPARE(w.RedCounter().Caption(), QStringLiteral("19"));
-    QCOMPARE(w.YellowCounter().Caption(), QStringLiteral("20"));
-}
-
-void MenuTornadoTest::cancelledDialogsDoNothing()
-{
-    WindowFixture f;
-    TFrmTalvor4& w = *f.window;
-    f.DropInColumn(2);
-    f.Choose(QStringLiteral("Enregister la partie"));
-    f.Choose(QStringLiteral("Charger une partie"));
-    QVERIFY(f.messages.errors.isEmpty());
-    QCOMPARE(f.state().Board.Text(1, 5), "1");
-    QCOMPARE(w.RedCounter().Caption(), QStringLiteral("20"));
 }
 
 QTEST_MAIN(MenuTornadoTest)

@@ -41,7 +41,7 @@ class OpponentTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void menuComesFirstAndKeepsTheOthersInOrder();
+    void submenuItemsAndMarks();
     void computerAnswersTheMoveOfThePlayer();
     void clicksWaitWhileTheComputerIsDue();
     void changesCancelTheSearch_data();
@@ -49,19 +49,12 @@ private slots:
     void suggestionShowsTheBlockWithoutPlaying();
 };
 
-void OpponentTest::menuComesFirstAndKeepsTheOthersInOrder()
+// Where "Adversaire" stands in the menu is checked with the whole menu's order.
+void OpponentTest::submenuItemsAndMarks()
 {
     WindowFixture f;
-    const QMenu* menu = f.window->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
-    QVERIFY(menu != nullptr);
-    const QList<QAction*> top = menu->actions();
-    QCOMPARE(top.at(0)->text(), QStringLiteral("Annuler le coup"));
-    QCOMPARE(top.at(1)->text(), QStringLiteral("Adversaire"));
-    QVERIFY(top.at(2)->isSeparator());
-    QCOMPARE(top.at(3)->text(), QStringLiteral("Mode de jeu"));
-
     QStringList items;
-    for (QAction* action : top.at(1)->menu()->actions()) {
+    for (QAction* action : f.Item(QStringLiteral("Adversaire"))->menu()->actions()) {
         items << (action->isSeparator() ? QStringLiteral("-")
                   : action->isChecked() ? "[x] " + action->text()
                                         : action->text());
