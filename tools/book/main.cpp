@@ -6,8 +6,8 @@
 // Writes the book on standard output, its figures on standard error.
 #include "engine/OpeningBook.h"
 #include "engine/Search.h"
+#include "tools/common/CommandLine.h"
 
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <iostream>
@@ -29,26 +29,13 @@ struct Options {
     int maxPlies = 42;                   // a cap for trial runs
 };
 
-// A whole decimal number, nothing before or after it.
-template <typename Number>
-bool ParseNumber(std::string_view text, Number& number)
-{
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc{} && end == text.data() + text.size();
-}
-
 bool ParseOptions(int argc, char** argv, Options& options)
 {
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string_view arg = argv[i];
-        const bool read = arg == "--nodes"   ? ParseNumber(argv[i + 1], options.quickNodes)
-                          : arg == "--plies" ? ParseNumber(argv[i + 1], options.maxPlies)
-                                             : false;
-        if (!read) {
-            return false;
-        }
-    }
-    return argc % 2 == 1;
+    return tools::CommandLine()
+        .Option("--nodes",
+                [&](std::string_view text) { return tools::ParseNumber(text, options.quickNodes); })
+        .Option("--plies", [&](std::string_view text) { return tools::ParseNumber(text, options.maxPlies); })
+        .Parse(argc, argv);
 }
 
 class Generator {

@@ -4,6 +4,7 @@
 // microseconds taken; or, with --level, the move that level plays.
 #include "engine/Opponent.h"
 #include "engine/Search.h"
+#include "tools/common/CommandLine.h"
 
 #include <chrono>
 #include <iostream>
@@ -25,62 +26,31 @@ struct Options {
 constexpr const char* kUsage = "usage: talvor4-solve [--magnet bas|haut|gauche|droit] [--lose] [--weak] "
                                "[--level debutant|moyen|fort|expert] < positions\n";
 
-std::optional<Magnet> MagnetNamed(std::string_view name)
-{
-    if (name == "bas") {
-        return Magnet::Bas;
-    }
-    if (name == "haut") {
-        return Magnet::Haut;
-    }
-    if (name == "gauche") {
-        return Magnet::Gauche;
-    }
-    if (name == "droit") {
-        return Magnet::Droit;
-    }
-    return std::nullopt;
-}
-
-std::optional<Level> LevelNamed(std::string_view name)
-{
-    if (name == "debutant" || name == "débutant") {
-        return Level::Debutant;
-    }
-    if (name == "moyen") {
-        return Level::Moyen;
-    }
-    if (name == "fort") {
-        return Level::Fort;
-    }
-    if (name == "expert") {
-        return Level::Expert;
-    }
-    return std::nullopt;
-}
+constexpr std::pair<std::string_view, Magnet> kMagnets[] = {
+    {"bas", Magnet::Bas}, {"haut", Magnet::Haut}, {"gauche", Magnet::Gauche}, {"droit", Magnet::Droit}};
+constexpr std::pair<std::string_view, Level> kLevels[] = {{"debutant", Level::Debutant},
+                                                          {"débutant", Level::Debutant},
+                                                          {"moyen", Level::Moyen},
+                                                          {"fort", Level::Fort},
+                                                          {"expert", Level::Expert}};
 
 bool ParseOptions(int argc, char** argv, Options& options)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--lose") {
-            options.loseMode = true;
-        } else if (arg == "--weak") {
-            options.weak = true;
-        } else if (arg == "--magnet" && i + 1 < argc) {
-            const auto magnet = MagnetNamed(argv[++i]);
-            if (!magnet)
-                return false;
-            options.magnet = *magnet;
-        } else if (arg == "--level" && i + 1 < argc) {
-            options.level = LevelNamed(argv[++i]);
-            if (!options.level)
-                return false;
-        } else {
-            return false;
-        }
-    }
-    return true;
+    return tools::CommandLine()
+        .Flag("--lose", [&] { options.loseMode = true; })
+        .Flag("--weak", [&] { options.weak = true; })
+        .Option("--magnet",
+                [&](std::string_view name) {
+                    const std::optional<Magnet> magnet = tools::Named(name, kMagnets);
+                    options.magnet = magnet.value_or(options.magnet);
+                    return magnet.has_value();
+                })
+        .Option("--level",
+                [&](std::string_view name) {
+                    options.level = tools::Named(name, kLevels);
+                    return options.level.has_value();
+                })
+        .Parse(argc, argv);
 }
 
 Setup SetupWithOptions(const Geometry& g, const Position& p, const Options& options)
