@@ -28,7 +28,7 @@ trap cleanup EXIT
 run_suite() {  # phase
   echo "$1: load average $(cut -d' ' -f1-3 /proc/loadavg)" >&2
   for i in $(seq "$runs"); do
-    ctest --test-dir "$build" -L e2e --output-junit "$results/$1-$i.xml" >"$results/$1-$i.log" 2>&1 || true
+    ctest --test-dir "$build" -L e2e --output-on-failure --output-junit "$results/$1-$i.xml" >"$results/$1-$i.log" 2>&1 || true
     echo "$1 run $i of $runs: $(grep -E '^[0-9]+% tests passed' "$results/$1-$i.log" || echo 'no summary')" >&2
   done
 }

@@ -202,6 +202,60 @@ def read_bmp(path):
     return Image(width, abs(height), b"".join(rows))
 
 
+class _XImage(ctypes.Structure):
+    """The head of Xlib's XImage, as far as reading its pixels and freeing it need."""
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int), ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong),
+                ("blue_mask", ctypes.c_ulong), ("obdata", ctypes.c_void_p),
+                ("create_image", ctypes.c_void_p), ("destroy_image", ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p))]
+
+
+class ScreenArea:
+    """Reads small areas of the screen straight from the X server: a few
+    hundred pixels come back at once, where a whole screenshot takes long
+    enough on a loaded machine for a once-a-second change to slip between two."""
+
+    ALL_PLANES = ~0 & 0xFFFFFFFFFFFFFFFF
+    Z_PIXMAP = 2
+
+    def __init__(self, display):
+        self._x = ctypes.CDLL("libX11.so.6")
+        self._x.XOpenDisplay.restype = ctypes.c_void_p
+        self._x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self._x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self._x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self._x.XGetImage.restype = ctypes.POINTER(_XImage)
+        self._x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                      ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self._x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self._display = self._x.XOpenDisplay(display.encode())
+        if not self._display:
+            raise RuntimeError(f"cannot open display {display}")
+        self._root = self._x.XDefaultRootWindow(self._display)
+
+    def read(self, x, y, width, height):
+        image = self._x.XGetImage(self._display, self._root, x, y, width, height, self.ALL_PLANES, self.Z_PIXMAP)
+        if not image:
+            raise RuntimeError(f"cannot read the screen at {width}x{height}+{x}+{y}")
+        try:
+            head = image.contents
+            if head.bits_per_pixel != 32 or head.byte_order != 0:
+                raise ValueError(f"{head.bits_per_pixel}-bit pixels in byte order {head.byte_order}")
+            raw = ctypes.string_at(head.data, head.bytes_per_line * height)
+            rgb = b"".join(bytes((raw[i + 2], raw[i + 1], raw[i]))
+                           for row in range(height)
+                           for i in range(row * head.bytes_per_line, row * head.bytes_per_line + width * 4, 4))
+            return Image(width, height, rgb)
+        finally:
+            image.contents.destroy_image(ctypes.cast(image, ctypes.c_void_p))
+
+    def close(self):
+        self._x.XCloseDisplay(self._display)
+
+
 # --- Sound --------------------------------------------------------------------
 
 @dataclass
@@ -439,6 +493,14 @@ class GameTestCase(unittest.TestCase):
         return read_ppm(subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
                                        env=self.server.env(), capture_output=True, check=True,
                                        timeout=TIMEOUT).stdout)
+
+    def screen_area(self, rect):
+        """An area of the window, read at once without a whole screenshot."""
+        if not hasattr(self, "_screen_area"):
+            self._screen_area = ScreenArea(self.server.display)
+            self.addCleanup(self._screen_area.close)
+        x, y, w, h = rect
+        return self._screen_area.read(self.origin[0] + x, self.origin[1] + y, w, h)
 
     def window_area(self, shot, rect):
         x, y, w, h = rect
