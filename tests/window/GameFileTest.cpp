@@ -29,13 +29,6 @@ QByteArray WorkedExample()
     return bytes;
 }
 
-void Tick(TFrmTalvor4& w, int times)
-{
-    for (int i = 0; i < times; ++i) {
-        w.Timer1Timer();
-    }
-}
-
 }  // namespace
 
 class GameFileTest : public QObject {
@@ -96,7 +89,9 @@ void GameFileTest::loadRestoresBoardKindAndPawns()
     f.DropInColumn(1);
     f.Choose(QStringLiteral("Signaler si 3 pions sont alignés"));
     f.Choose(QStringLiteral("Tornade"));
-    Tick(w, 3);
+    for (int tick = 0; tick < 3; ++tick) {
+        w.Timer1Timer();
+    }
     const GameState before = f.state();
     f.dialogs.openName = path;
     f.Choose(QStringLiteral("Charger une partie"));
