@@ -48,7 +48,24 @@ GameMenu::GameMenu(QWidget& window) : PopupMenu1(new QMenu(&window))
     auto* style = new MenuStyle;
     style->setParent(PopupMenu1);
     PopupMenu1->setStyle(style);
+    AddOpponentMenu();
+    PopupMenu1->addSeparator();
+    AddModeMenu();
+    magnets = {
+        Item(PopupMenu1, QStringLiteral("Aimanter en haut"), true, false),
+        Item(PopupMenu1, QStringLiteral("Aimanter à gauche"), true, false),
+        Item(PopupMenu1, QStringLiteral("Aimanter en bas"), true, true),
+        Item(PopupMenu1, QStringLiteral("Aimanter à droite"), true, false),
+    };
+    Recommencer = Item(PopupMenu1, QStringLiteral("Recommencer"), false, false);
+    Enregisterlapartie1 = Item(PopupMenu1, QStringLiteral("Enregister la partie"), false, false);
+    Chargerunepartie1 = Item(PopupMenu1, QStringLiteral("Charger une partie"), false, false);
+    Sortir = Item(PopupMenu1, QStringLiteral("Fermer"), false, false);
+    SetShortcuts(window);
+}
 
+void GameMenu::AddOpponentMenu()
+{
     QMenu* opponents = new QMenu(QStringLiteral("Adversaire"), PopupMenu1);
     Adversaire1 = PopupMenu1->addMenu(opponents);
     seats = new QActionGroup(opponents);
@@ -63,8 +80,10 @@ GameMenu::GameMenu(QWidget& window) : PopupMenu1(new QMenu(&window))
     Expert1 = Choice(opponents, levels, QStringLiteral("Expert"), false);
     opponents->addSeparator();
     Suggerer1 = opponents->addAction(QStringLiteral("Suggérer un coup"));
-    PopupMenu1->addSeparator();
+}
 
+void GameMenu::AddModeMenu()
+{
     QMenu* modes = new QMenu(QStringLiteral("Mode de jeu"), PopupMenu1);
     Modedejeu1 = PopupMenu1->addMenu(modes);
     Mode1 = Item(modes, QStringLiteral("4 pions alignés pour gagner"), true, true);
@@ -74,18 +93,10 @@ GameMenu::GameMenu(QWidget& window) : PopupMenu1(new QMenu(&window))
     Signal3pionsaligns = Item(modes, QStringLiteral("Signaler si 3 pions sont alignés"), true, false);
     modes->addSeparator();
     Son1 = Item(modes, QStringLiteral("Son"), true, true);
+}
 
-    magnets = {
-        Item(PopupMenu1, QStringLiteral("Aimanter en haut"), true, false),
-        Item(PopupMenu1, QStringLiteral("Aimanter à gauche"), true, false),
-        Item(PopupMenu1, QStringLiteral("Aimanter en bas"), true, true),
-        Item(PopupMenu1, QStringLiteral("Aimanter à droite"), true, false),
-    };
-    Recommencer = Item(PopupMenu1, QStringLiteral("Recommencer"), false, false);
-    Enregisterlapartie1 = Item(PopupMenu1, QStringLiteral("Enregister la partie"), false, false);
-    Chargerunepartie1 = Item(PopupMenu1, QStringLiteral("Charger une partie"), false, false);
-    Sortir = Item(PopupMenu1, QStringLiteral("Fermer"), false, false);
-
+void GameMenu::SetShortcuts(QWidget& window) const
+{
     const std::pair<QAction*, QKeySequence> shortcuts[] = {
         {Recommencer, QKeySequence::New},
         {Enregisterlapartie1, QKeySequence::Save},

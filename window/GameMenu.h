@@ -52,4 +52,9 @@ struct GameMenu {
     void MarkMagnet(Magnet magnet) const;
     // The magnet whose item `sender` is.
     Magnet MagnetOf(const QAction* sender) const;
+
+private:
+    void AddOpponentMenu();
+    void AddModeMenu();
+    void SetShortcuts(QWidget& window) const;
 };
