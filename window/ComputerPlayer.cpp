@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
-ComputerPlayer::ComputerPlayer(QObject* parent) : QObject(parent)
+ComputerPlayer::ComputerPlayer(engine::TableMemory tableMemory, QObject* parent)
+    : QObject(parent), tableMemory_(std::move(tableMemory))
 {
 }
 
@@ -48,7 +50,13 @@ void ComputerPlayer::Start(const engine::Setup& setup, engine::Level level, Purp
     Cancel();
     sinceLastMove_.start();
     if (!opponent_) {
-        opponent_ = std::make_unique<engine::Opponent>();
+        opponent_ = std::make_unique<engine::Opponent>(tableMemory_);
+    }
+    // Taken here rather than on the worker thread, where a failure could not be answered.
+    if (!opponent_->TakeTable()) {
+        SetSeat(0);
+        emit NoMemory();
+        return;
     }
     searching_ = true;
     const unsigned generation = generation_;

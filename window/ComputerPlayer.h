@@ -22,7 +22,8 @@ public:
     static constexpr int kMinimumPause = 600;  // milliseconds
     static constexpr int kPreviewTime = 150;   // milliseconds, inside the pause
 
-    explicit ComputerPlayer(QObject* parent = nullptr);
+    explicit ComputerPlayer(engine::TableMemory tableMemory = engine::SystemTableMemory,
+                            QObject* parent = nullptr);
     ~ComputerPlayer() override;
 
     // The colour the computer plays: 0 for nobody (two players), 1 red, 2 yellow.
@@ -34,9 +35,10 @@ public:
     // Whether the computer drops the pawn due in `setup`.
     bool IsDue(const engine::Setup& setup) const;
 
-    // Starts the search of the computer's move in `setup`; MoveReady follows.
+    // Starts the search of the computer's move in `setup`; MoveReady follows,
+    // or NoMemory at once when the search's table cannot be had.
     void Think(const engine::Setup& setup);
-    // Starts an "Expert" search for the player's move; HintReady follows.
+    // Starts an "Expert" search for the player's move; HintReady follows, or NoMemory.
     void Suggest(const engine::Setup& setup);
     // Stops any search at once and forgets its result. The search thread has
     // ended when this returns.
@@ -51,6 +53,9 @@ signals:
     void PreviewReady(int line);
     void MoveReady(int line);
     void HintReady(int line);
+    // Not even the smallest table could be had: the computer has left its
+    // seat (two players) and no search was started.
+    void NoMemory();
 
 private:
     enum class Purpose { Move, Hint };
@@ -62,6 +67,7 @@ private:
     unsigned generation_ = 0;
     bool searching_ = false;
     QElapsedTimer sinceLastMove_;
+    engine::TableMemory tableMemory_;
     std::unique_ptr<engine::Opponent> opponent_;
     // Last: it is stopped and joined before anything it uses is destroyed.
     std::jthread worker_;
