@@ -13,6 +13,7 @@ SOLVER = None
 SANITIZED = False
 # Longer than any answer below takes; a run past it is a fault (a whole-board solve).
 TIMEOUT = 60  # seconds
+MIB = 1 << 20
 # The address space of the reproduction: too little for the full table.
 SHORT_ADDRESS_SPACE = 200_000 * 1024  # bytes
 
@@ -128,6 +129,18 @@ class Memory(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertRegex(result.stdout, b"^" + QUICK_ANSWER + b"$")
         self.assertRegex(result.stderr, rb"^talvor4-solve: a smaller transposition table \([0-9]+ MiB\)")
+
+    def test_too_little_for_the_smallest_table_is_said(self):
+        # From a limit where a small table fits, down in steps smaller than the
+        # smallest table: the first run that fails must be refused the table,
+        # and say so, rather than die.
+        limit = 16 * MIB
+        while (result := run(QUICK + b"\n", limit=limit)).returncode == 0:
+            limit -= MIB // 4
+            self.assertGreater(limit, 0)
+        self.assertEqual(result.returncode, 3, result.stderr)
+        self.assertEqual(result.stderr,
+                         b"talvor4-solve: not enough memory for the transposition table (1 MiB at least)\n")
 
     def test_a_level_plays_in_a_short_address_space(self):
         result = run(QUICK + b"\n", "--level", "expert", limit=SHORT_ADDRESS_SPACE)
