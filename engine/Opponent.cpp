@@ -177,6 +177,17 @@ bool Opponent::TakeTable()
     return impl_->table != nullptr;
 }
 
+bool Opponent::ShrinkTable()
+{
+    if (!impl_->table || impl_->table->Log2Entries() <= kSmallestTableBits) {
+        return false;
+    }
+    const int bits = impl_->table->Log2Entries() - 1;
+    impl_->table.reset();  // its memory first, for the smaller one to use
+    impl_->table = TranspositionTable::Largest(bits, kSmallestTableBits, impl_->memory);
+    return impl_->table != nullptr;
+}
+
 std::size_t Opponent::TableBytes() const
 {
     return impl_->table ? impl_->table->Bytes() : 0;

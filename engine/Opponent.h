@@ -51,6 +51,9 @@ public:
     // from kTableBits down to kSmallestTableBits. False when even the smallest
     // is refused: the opponent cannot play then, and Choose throws std::bad_alloc.
     bool TakeTable();
+    // Gives back half the table's memory, for something else that needs it.
+    // False when the table is the smallest already, or none could be had again.
+    bool ShrinkTable();
     // The size of the table taken, 0 before.
     std::size_t TableBytes() const;
 

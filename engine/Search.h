@@ -3,6 +3,7 @@
 #include "engine/Position.h"
 #include "engine/TableMemory.h"
 
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -35,7 +36,8 @@ public:
     static std::unique_ptr<TranspositionTable> Largest(int maxBits, int minBits,
                                                        const TableMemory& memory = SystemTableMemory);
     static std::size_t BytesFor(int log2Entries) { return (std::size_t{1} << log2Entries) * sizeof(Entry); }
-    std::size_t Bytes() const { return 2 * (mask_ + 1) * sizeof(Entry); }
+    int Log2Entries() const { return std::countr_zero(2 * (mask_ + 1)); }
+    std::size_t Bytes() const { return BytesFor(Log2Entries()); }
 
     const Entry* Find(std::uint64_t key) const;
     void Store(const Entry& entry);

@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 #include <thread>
 
 // The computer's seat at the table: which colour it plays, at which level, and
@@ -36,7 +37,7 @@ public:
     bool IsDue(const engine::Setup& setup) const;
 
     // Starts the search of the computer's move in `setup`; MoveReady follows,
-    // or NoMemory at once when the search's table cannot be had.
+    // or NoMemory when the search finds no memory for its table or its thread.
     void Think(const engine::Setup& setup);
     // Starts an "Expert" search for the player's move; HintReady follows, or NoMemory.
     void Suggest(const engine::Setup& setup);
@@ -53,14 +54,18 @@ signals:
     void PreviewReady(int line);
     void MoveReady(int line);
     void HintReady(int line);
-    // Not even the smallest table could be had: the computer has left its
-    // seat (two players) and no search was started.
+    // Not even the smallest table, or no room for the search: the computer
+    // has left its seat (two players) and no search is under way.
     void NoMemory();
 
 private:
     enum class Purpose { Move, Hint };
     void Start(const engine::Setup& setup, engine::Level level, Purpose purpose);
-    void Deliver(unsigned generation, Purpose purpose, int line);
+    // False when the system has no room for the thread.
+    bool StartWorker(const engine::Setup& setup, engine::Level level, Purpose purpose);
+    // The search's line, none when memory ran short.
+    void Deliver(unsigned generation, Purpose purpose, std::optional<int> found);
+    void GiveUpSeat();
 
     int seat_ = 0;
     engine::Level level_ = engine::Level::Moyen;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <new>
 #include <stop_token>
+#include <vector>
 
 namespace {
 
@@ -56,6 +57,18 @@ TEST_P(TableGrantTest, TakesTheLargestTableGrantedDownToTheFloor)
 
 INSTANTIATE_TEST_SUITE_P(Limits, TableGrantTest, testing::ValuesIn(kGrants),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TableMemoryTest, ShrinkingHalvesTheTableDownToTheFloor)
+{
+    Opponent opponent(GrantingAtMost(16 * kMiB + kAlignment));
+    ASSERT_TRUE(opponent.TakeTable());
+    std::vector<std::size_t> sizes{opponent.TableBytes()};
+    while (opponent.ShrinkTable()) {
+        sizes.push_back(opponent.TableBytes());
+    }
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{16 * kMiB, 8 * kMiB, 4 * kMiB, 2 * kMiB, kMiB}));
+    EXPECT_EQ(opponent.TableBytes(), kMiB);
+}
 
 // Red to move has three on the bottom row: column 4 wins at once.
 Setup RedWinsInColumnFour()

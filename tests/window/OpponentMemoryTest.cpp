@@ -17,15 +17,10 @@ engine::TableMemory GrantingAtMost(std::size_t limit)
     return [limit](std::size_t bytes) { return bytes <= limit ? std::calloc(bytes, 1) : nullptr; };
 }
 
-int PawnsOnBoard(const GameState& game)
+// Pawns paid from both supplies since the game started.
+int MovesPlayed(const GameState& game)
 {
-    int count = 0;
-    for (int col = 0; col < Plateau::kColumns; ++col) {
-        for (int row = 0; row < Plateau::kRows; ++row) {
-            count += game.Board.IsOccupied(col, row) ? 1 : 0;
-        }
-    }
-    return count;
+    return 2 * GameState::kFullSupply - game.LbCountrouge - game.LbCountJaune;
 }
 
 // The game's window whose computer opponent gets at most `limit` bytes for its table.
@@ -76,10 +71,10 @@ void OpponentMemoryTest::noTableLeavesTwoPlayers()
              QStringLiteral("Mémoire insuffisante pour l'ordinateur : la partie continue à deux joueurs."));
     QVERIFY(f.Item(QStringLiteral("Deux joueurs"))->isChecked());
     // The game goes on where it was, both colours played from the board.
-    QCOMPARE(PawnsOnBoard(f.state()), playerMoves);
+    QCOMPARE(MovesPlayed(f.state()), playerMoves);
     f.DropInColumn(3);
     f.DropInColumn(3);
-    QCOMPARE(PawnsOnBoard(f.state()), playerMoves + 2);
+    QCOMPARE(MovesPlayed(f.state()), playerMoves + 2);
     QCOMPARE(f.messages.errors.size(), 1);
 }
 
@@ -89,7 +84,7 @@ void OpponentMemoryTest::smallerTableStillPlays()
     UseTableMemory(f, 2 * kMiB);
     f.Choose(QStringLiteral("L'ordinateur joue les jaunes"));
     f.DropInColumn(4);
-    QTRY_COMPARE_WITH_TIMEOUT(PawnsOnBoard(f.state()), 2, kMoveTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(MovesPlayed(f.state()), 2, kMoveTimeout);
     QVERIFY(f.messages.errors.isEmpty());
     QVERIFY(f.Item(QStringLiteral("L'ordinateur joue les jaunes"))->isChecked());
 }
