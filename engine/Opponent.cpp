@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -51,8 +52,27 @@ int Points(int value)
     return static_cast<int>(std::lround(static_cast<double>(value) / Search::kPoint));
 }
 
-Choice ExpertChoice(Search& search, const Rules& rules, const Position& root, Clock::time_point start,
-                    std::chrono::milliseconds budget, const std::stop_token& stop)
+// How far a search may go: to a point on the clock, or through a number of
+// nodes that gives the same choice on every machine. Expert spends it in
+// stages, each up to a share of the whole (in quarters).
+struct Allowance {
+    Clock::time_point start;
+    std::chrono::milliseconds time;
+    std::optional<std::uint64_t> nodes;
+
+    void Grant(Search& search, int quarters, const std::stop_token& stop) const
+    {
+        if (nodes) {
+            search.SetLimits(Clock::time_point::max(), stop);
+            search.SetNodeLimit(*nodes / 4 * quarters);
+        } else {
+            search.SetLimits(start + time * quarters / 4, stop);
+        }
+    }
+};
+
+Choice ExpertChoice(Search& search, const Rules& rules, const Position& root, const Allowance& allowance,
+                    const std::stop_token& stop)
 {
     const Geometry& g = *rules.geometry;
     Choice choice;
@@ -67,8 +87,8 @@ Choice ExpertChoice(Search& search, const Rules& rules, const Position& root, Cl
     // A quick deepening search first, so that a move is ready; then an exact
     // solution; failing that, deeper searches with what is left of the budget.
     int depth = 2;
-    const auto deepen = [&](Clock::time_point until) {
-        search.SetLimits(until, stop);
+    const auto deepen = [&](int quarters) {
+        allowance.Grant(search, quarters, stop);
         for (;; ++depth) {
             const int value = search.Negamax(root, -Search::kInfinity, Search::kInfinity, depth, &bit);
             if (search.stopped) {
@@ -80,19 +100,19 @@ Choice ExpertChoice(Search& search, const Rules& rules, const Position& root, Cl
             }
         }
     };
-    if (deepen(start + budget / 4) || stop.stop_requested()) {
+    if (deepen(1) || stop.stop_requested()) {
         return choice;
     }
     if (!rules.biOption) {
         // The sign of the game first: a move that keeps a win or a draw. Then,
         // with what is left, the exact value, which also finds the quickest win.
-        search.SetLimits(start + budget * 3 / 4, stop);
+        allowance.Grant(search, 3, stop);
         int sign = 0;
         if (search.Solve(root, true, sign, bit)) {
             if (sign >= 0) {
                 choice = {LineNumber(g, bit), sign, false};
             }
-            search.SetLimits(start + budget, stop);
+            allowance.Grant(search, 4, stop);
             int score = 0;
             if (search.Solve(root, false, score, bit)) {
                 return {LineNumber(g, bit), score, true};
@@ -103,7 +123,7 @@ Choice ExpertChoice(Search& search, const Rules& rules, const Position& root, Cl
             return choice;
         }
     }
-    deepen(start + budget);
+    deepen(4);
     return choice;
 }
 
@@ -222,12 +242,13 @@ Choice Opponent::Choose(const Setup& setup, Level level, std::uint64_t seed, con
         return {};
     }
     Search search(*impl_->table, rules, root);
-    search.SetLimits(start + Budget(level), stop);
+    const Allowance allowance{start, Budget(level), nodeBudget_};
+    allowance.Grant(search, 4, stop);
     if (level == Level::Expert) {
         if (const std::optional<int> column = OpeningBook::Classic().ColumnFor(setup)) {
             return {*column, 0, false};
         }
-        return ExpertChoice(search, rules, root, start, Budget(level), stop);
+        return ExpertChoice(search, rules, root, allowance, stop);
     }
     return StyledChoice(search, rules, root, level, seed);
 }

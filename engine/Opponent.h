@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stop_token>
 
 namespace engine {
@@ -64,9 +65,14 @@ public:
 
     static std::chrono::milliseconds Budget(Level level);
 
+    // Bounds every level by this many nodes of search instead of its time
+    // budget, so that a choice no longer depends on the machine's speed.
+    void SetNodeBudget(std::uint64_t nodes) { nodeBudget_ = nodes; }
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    std::optional<std::uint64_t> nodeBudget_;
 };
 
 }  // namespace engine

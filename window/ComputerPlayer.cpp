@@ -1,7 +1,5 @@
 #include "window/ComputerPlayer.h"
 
-#include <QTimer>
-
 #include <algorithm>
 #include <new>
 #include <random>
@@ -11,6 +9,8 @@
 ComputerPlayer::ComputerPlayer(engine::TableMemory tableMemory, QObject* parent)
     : QObject(parent), tableMemory_(std::move(tableMemory))
 {
+    step_.setSingleShot(true);
+    connect(&step_, &QTimer::timeout, this, &ComputerPlayer::Step);
 }
 
 ComputerPlayer::~ComputerPlayer() = default;
@@ -45,6 +45,7 @@ void ComputerPlayer::Cancel()
     ++generation_;
     worker_ = {};
     searching_ = false;
+    step_.stop();
 }
 
 void ComputerPlayer::Start(const engine::Setup& setup, engine::Level level, Purpose purpose)
@@ -53,6 +54,9 @@ void ComputerPlayer::Start(const engine::Setup& setup, engine::Level level, Purp
     sinceLastMove_.start();
     if (!opponent_) {
         opponent_ = std::make_unique<engine::Opponent>(tableMemory_);
+    }
+    if (nodeBudget_) {
+        opponent_->SetNodeBudget(*nodeBudget_);
     }
     // The table is taken here rather than on the worker thread, where a
     // failure could not be answered; a thread that finds no room for its
@@ -118,15 +122,18 @@ void ComputerPlayer::Deliver(unsigned generation, Purpose purpose, std::optional
         return;
     }
     const int elapsed = static_cast<int>(sinceLastMove_.elapsed());
-    const int previewDelay = std::max(0, kMinimumPause - kPreviewTime - elapsed);
-    QTimer::singleShot(previewDelay, this, [this, generation, line] {
-        if (generation == generation_) {
-            emit PreviewReady(line);
-        }
-    });
-    QTimer::singleShot(previewDelay + kPreviewTime, this, [this, generation, line] {
-        if (generation == generation_) {
-            emit MoveReady(line);
-        }
-    });
+    foundLine_ = line;
+    previewShown_ = false;
+    step_.start(std::max(0, kMinimumPause - kPreviewTime - elapsed));
+}
+
+void ComputerPlayer::Step()
+{
+    if (previewShown_) {
+        emit MoveReady(foundLine_);
+        return;
+    }
+    previewShown_ = true;
+    step_.start(kPreviewTime);
+    emit PreviewReady(foundLine_);
 }

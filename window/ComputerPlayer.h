@@ -5,7 +5,9 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -42,9 +44,14 @@ public:
     // Starts an "Expert" search for the player's move; HintReady follows, or NoMemory.
     void Suggest(const engine::Setup& setup);
     // Stops any search at once and forgets its result. The search thread has
-    // ended when this returns.
+    // ended and no move is waiting to be shown when this returns.
     void Cancel();
     bool Searching() const { return searching_; }
+    // Whether a search runs or a move it found still waits to be shown.
+    bool Pending() const { return searching_ || step_.isActive(); }
+    // Bounds the searches by nodes instead of the levels' time budgets: the
+    // same moves on any machine, for tests.
+    void SetNodeBudget(std::uint64_t nodes) { nodeBudget_ = nodes; }
     // Changes at every search and cancel: a move kept for later is still
     // good while this is unchanged.
     unsigned Generation() const { return generation_; }
@@ -65,14 +72,20 @@ private:
     bool StartWorker(const engine::Setup& setup, engine::Level level, Purpose purpose);
     // The search's line, none when memory ran short.
     void Deliver(unsigned generation, Purpose purpose, std::optional<int> found);
+    // The found move's preview, then the move itself, as the pause runs out.
+    void Step();
     void GiveUpSeat();
 
     int seat_ = 0;
     engine::Level level_ = engine::Level::Moyen;
     unsigned generation_ = 0;
     bool searching_ = false;
+    std::optional<std::uint64_t> nodeBudget_;
     QElapsedTimer sinceLastMove_;
     engine::TableMemory tableMemory_;
+    QTimer step_;
+    int foundLine_ = 0;
+    bool previewShown_ = false;
     std::unique_ptr<engine::Opponent> opponent_;
     // Last: it is stopped and joined before anything it uses is destroyed.
     std::jthread worker_;

@@ -56,6 +56,8 @@ public:
     const CaptionLabel& YellowCounter() const { return *LbCountJaune; }
     const CaptionLabel& CountdownLabel(Magnet magnet) const;
     const QTimer& TornadoTimer() const { return *Timer1; }
+    // The computer's seat, which tests bound by nodes instead of time.
+    ComputerPlayer& Computer() { return *computer_; }
 
     // Handlers, named after the controls they belong to.
     void ImagePlateauClick() override;

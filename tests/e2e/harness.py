@@ -85,6 +85,16 @@ BYTES_PER_SECOND = AUDIO_RATE * BYTES_PER_FRAME
 # The disk driver writes through stdio: the file may lag the device by its buffer.
 AUDIO_FILE_LAG = 8192
 
+# Qt makes two presses of one button a double click when the second comes within
+# the platform's interval of the first and within a few pixels of it. Xvfb runs
+# no settings daemon, so the game keeps Qt's defaults.
+DOUBLE_CLICK_INTERVAL = 0.4  # seconds
+DOUBLE_CLICK_DISTANCE = 5  # pixels
+DOUBLE_CLICK_MARGIN = 0.2  # seconds
+# A drop on the cell just pressed presses this far off the middle instead, still
+# inside the cell's pointer range.
+CLICK_NUDGE = 20  # pixels
+
 POLL_INTERVAL = 0.05
 TIMEOUT = 20.0
 PR_SET_PDEATHSIG = 1
@@ -342,6 +352,7 @@ class GameTestCase(unittest.TestCase):
         self.game = None
         self.sound = None
         self.origin = None
+        self._last_press = None  # (screen point, time) of the last left click
 
     # Processes and X tools
 
@@ -497,12 +508,31 @@ class GameTestCase(unittest.TestCase):
         self.x("xdotool", "mousemove", *map(str, self.screen_point(wx, wy)))
 
     def click_at(self, wx, wy):
-        self.move_to(wx, wy)
-        self.x("xdotool", "click", "1")
+        self.click_at_screen(*self.screen_point(wx, wy))
+
+    def click_at_screen(self, sx, sy):
+        """A left click of its own: a press close to the last one first waits
+        out the double-click interval, which tests that play never mean."""
+        if self._near_last_press(sx, sy):
+            wait_for(lambda: time.monotonic() - self._last_press[1] > DOUBLE_CLICK_INTERVAL + DOUBLE_CLICK_MARGIN,
+                     "the double-click interval to pass")
+        self.x("xdotool", "mousemove", str(sx), str(sy), "click", "1")
+        self._last_press = ((sx, sy), time.monotonic())
+
+    def _near_last_press(self, sx, sy):
+        if self._last_press is None:
+            return False
+        (lx, ly), _ = self._last_press
+        return abs(sx - lx) <= DOUBLE_CLICK_DISTANCE and abs(sy - ly) <= DOUBLE_CLICK_DISTANCE
 
     def drop(self, col, row=1):
-        """Moves the pointer over a cell and clicks."""
-        self.click_at(*self.cell_point(col, row))
+        """Moves the pointer over a cell and clicks. Two drops in a row on one
+        cell press points apart, so that they never make a double click and
+        need not wait for its interval."""
+        wx, wy = self.cell_point(col, row)
+        if self._near_last_press(*self.screen_point(wx, wy)):
+            wx, wy = wx + CLICK_NUDGE, wy + CLICK_NUDGE
+        self.click_at(wx, wy)
 
     def keys(self, *names):
         self.x("xdotool", "key", "--delay", "60", *names)

@@ -110,6 +110,9 @@ class HighDpi(ScaledScreen):
     def move_over(self, col):
         self.x("xdotool", "mousemove", *map(str, self.device_point(*self.cell_point(col, 1))))
 
+    def drop_at(self, col):
+        self.click_at_screen(*self.device_point(*self.cell_point(col, 1)))
+
     def test_a_short_game_at_twice_the_size(self):
         self.launch()
         main = self.wait_main_window_at_any_size()
@@ -134,8 +137,7 @@ class HighDpi(ScaledScreen):
 
         expected = {}
         for col, row, kind in MOVES:
-            self.move_over(col)
-            self.x("xdotool", "click", "1")
+            self.drop_at(col)
             expected[(col, row)] = kind
             self.wait_equal(lambda: self.board(self.screenshot()), expected, f"{kind} to land on ({col}, {row})")
 
@@ -144,8 +146,7 @@ class HighDpi(ScaledScreen):
         self.assertEqual(key_pixels(window), 0)
 
         col, _, _ = WINNING_MOVE
-        self.move_over(col)
-        self.x("xdotool", "click", "1")
+        self.drop_at(col)
         box = harness.wait_for(lambda: next((w for w in self.viewable(MAIN_TITLE) if w.id != main.id), None),
                                "the announcement")
         self.close_box(box)

@@ -3,8 +3,6 @@
 "Expert" as red and as yellow, and searches cancelled by a change of game or
 by closing the game while the computer thinks."""
 
-import time
-
 import harness
 from harness import COLUMNS, MENU_CLOSE, MENU_OPPONENT, MENU_RESTART, ROWS, wait_for
 
@@ -14,11 +12,6 @@ OPPONENT_TWO_PLAYERS = 0
 OPPONENT_PLAYS_YELLOW = 1
 OPPONENT_PLAYS_RED = 2
 LEVEL_EXPERT = 6
-# The computer waits at least 0.6 s and thinks at most 1 s at "Expert".
-LONGEST_REPLY = 5.0
-# Long enough for a search started before a cancel to have ended and been played.
-CANCEL_WATCH = 3.0
-SETTLE = 0.3
 
 
 class Opponent(harness.GameTestCase):
@@ -28,12 +21,13 @@ class Opponent(harness.GameTestCase):
         self.menu(MENU_OPPONENT, "Right", *([position] if position else []), *keys)
 
     def settled_board(self):
-        """The pawns once two screenshots a moment apart agree (no pawn travelling)."""
-        def steady():
-            first = self.board_pawns()
-            time.sleep(SETTLE)
-            return (first,) if self.board_pawns() == first else None
-        return wait_for(steady, "the board to settle")[0]
+        """The pawns once none is travelling: under the bottom magnet every pawn
+        then rests on the bottom edge or on another pawn."""
+        def at_rest():
+            board = self.board_pawns()
+            floating = [(col, row) for col, row in board if row < ROWS and (col, row + 1) not in board]
+            return (board,) if not floating else None
+        return wait_for(at_rest, "the board to settle")[0]
 
     def lowest_free_row(self, board, col):
         return max((row for row in range(1, ROWS + 1) if (col, row) not in board), default=None)
@@ -46,8 +40,7 @@ class Opponent(harness.GameTestCase):
             col = next(c for c in range(1, COLUMNS + 1) if self.lowest_free_row(board, c))
             row = self.lowest_free_row(board, col)
             self.drop(col)
-            box = wait_for(lambda: self.box_or_reply(board, (col, row)), "the computer's reply or the outcome",
-                           timeout=LONGEST_REPLY)
+            box = wait_for(lambda: self.box_or_reply(board, (col, row)), "the computer's reply or the outcome")
             if box is not True:
                 return box
             board = self.settled_board()
@@ -64,14 +57,18 @@ class Opponent(harness.GameTestCase):
         self.wait_main_window()
         self.choose(LEVEL_EXPERT, "Return")
         self.choose(OPPONENT_PLAYS_RED, "Return")
-        wait_for(lambda: len(self.board_pawns()) == 1, "the computer's first pawn", timeout=LONGEST_REPLY)
+        wait_for(lambda: len(self.board_pawns()) == 1, "the computer's first pawn")
         self.assertEqual(list(self.settled_board().values()), ["red"])
         box = self.play_out()
         self.assert_box_text(box, "Joueur 1 à gagné")
         self.close_box(box)
-        # The next game opens with yellow, the player's turn: the computer waits.
-        time.sleep(CANCEL_WATCH)
-        self.assertEqual(self.board_pawns(), {})
+        # The next game opens with yellow, the player's turn: the computer waits
+        # for it, then answers with one pawn.
+        self.drop(1)
+        wait_for(lambda: len(self.settled_board()) == 2, "the computer's answer to the player's first pawn")
+        board = self.settled_board()
+        self.assertEqual(board[(1, ROWS)], "yellow")
+        self.assertEqual(sorted(board.values()), ["red", "yellow"])
 
     def test_expert_as_yellow_wins(self):
         self.launch()
@@ -91,12 +88,16 @@ class Opponent(harness.GameTestCase):
         self.choose(OPPONENT_PLAYS_RED, "Return")
         self.menu(MENU_RESTART, "Return")
         self.choose(OPPONENT_TWO_PLAYERS, "Return")
-        time.sleep(CANCEL_WATCH)
-        self.assertEqual(self.board_pawns(), {})
+        # Two players now: each click plays the colour due, and a pawn of the
+        # cancelled search would be one too many.
+        self.drop(1)
+        self.wait_board({(1, ROWS): "red"}, "red's pawn, played by hand")
+        self.drop(1)
+        self.wait_board({(1, ROWS): "red", (1, ROWS - 1): "yellow"}, "yellow's pawn, played by hand")
 
         self.choose(OPPONENT_PLAYS_RED, "Return")
         self.menu(MENU_CLOSE, "Return")
-        wait_for(lambda: self.game.poll() is not None, "the game to end while the computer thinks", timeout=5)
+        wait_for(lambda: self.game.poll() is not None, "the game to end while the computer thinks")
         self.assertEqual(self.game.returncode, 0)
 
 

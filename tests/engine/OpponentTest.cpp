@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -33,6 +34,10 @@ Setup SetupOf(const Rows& rows, Magnet magnet, int kindDue)
     setup.kindDue = setup.side = kindDue;
     return setup;
 }
+
+// About what Expert searches in its second here. Bounded by nodes instead of
+// time, every choice is the same on any machine, loaded or not.
+constexpr std::uint64_t kTestNodes = 3'000'000;
 
 bool HasLanding(const Setup& setup, int line)
 {
@@ -113,6 +118,7 @@ TEST_P(TacticTest, EveryLevelAboveTheFirstSeesIt)
         setup.side = c.side;
     }
     Opponent opponent;
+    opponent.SetNodeBudget(kTestNodes);
     for (const Level level : {Level::Moyen, Level::Fort, Level::Expert}) {
         for (std::uint64_t seed = 1; seed <= (level == Level::Expert ? 1 : 3); ++seed) {
             const Choice choice = opponent.Choose(setup, level, seed, {});
@@ -134,6 +140,7 @@ TEST(OpponentTest, ExpertProvesALatePositionAndTheSeedRepeatsAChoice)
     const engine::Setup setup =
         SetupOf({"..1.2..", "..2.1..", "..1.2..", "2121112", "1212221", "2112122"}, Magnet::Bas, 1);
     Opponent opponent;
+    opponent.SetNodeBudget(kTestNodes);
     const Choice expert = opponent.Choose(setup, Level::Expert, 0, {});
     EXPECT_TRUE(expert.proven);
     EXPECT_TRUE(HasLanding(setup, expert.line));
@@ -166,9 +173,11 @@ TEST(OpponentTest, StopBeforeOrDuringStillGivesALegalMove)
         EXPECT_TRUE(HasLanding(empty, opponent.Choose(empty, level, 1, before.get_token()).line));
     }
 
-    // The lose mode, which no book answers: the search runs until stopped.
+    // The lose mode, which no book answers and no budget ends here: the search
+    // runs until stopped, however late the stop comes.
     engine::Setup lose = empty;
     lose.loseMode = true;
+    opponent.SetNodeBudget(std::numeric_limits<std::uint64_t>::max());
     std::stop_source during;
     std::jthread stopper([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));

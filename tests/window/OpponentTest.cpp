@@ -30,8 +30,10 @@ int PawnsOnBoard(const GameState& game)
     return count;
 }
 
-// Longer than the slowest level's budget plus the pause before a move.
-constexpr int kMoveTimeout = 5000;  // milliseconds
+// Searches bounded by nodes give the same moves on any machine; the waits below
+// are for a condition, as long as a loaded machine may need.
+constexpr std::uint64_t kTestNodes = 3'000'000;
+constexpr int kMoveTimeout = 30000;  // milliseconds
 
 }  // namespace
 
@@ -112,17 +114,21 @@ void OpponentTest::changesCancelTheSearch()
     Item(*f.window, "Expert")->trigger();
     Item(*f.window, "L'ordinateur joue les rouges")->trigger();
     QCoreApplication::processEvents();  // the computer starts thinking
+    QVERIFY(f.window->Computer().Pending());
     Item(*f.window, change)->trigger();
 
     // Red is due and nobody plays it now: whatever the cancelled search found
-    // must never come to the board.
-    QTest::qWait(ComputerPlayer::kMinimumPause * 3);
+    // must never come to the board. Its result, if it was posted, arrives
+    // now; after it no search runs and no move waits for its pause.
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!f.window->Computer().Pending());
     QCOMPARE(PawnsOnBoard(f.state()), 0);
 }
 
 void OpponentTest::suggestionShowsTheBlockWithoutPlaying()
 {
     WindowFixture f;
+    f.window->Computer().SetNodeBudget(kTestNodes);
     for (int col : {1, 2, 1, 2, 1}) {
         f.DropInColumn(col);
     }
