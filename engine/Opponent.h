@@ -41,7 +41,7 @@ struct Choice {
 class Opponent {
 public:
     static constexpr int kTableBits = 22;          // 64 MiB
-    static constexpr int kSmallestTableBits = 16;  // 1 MiB: below, the levels would lose their strength
+    static constexpr int kSmallestTableBits = 16;  // 1 MiB: no smaller table is tried
 
     explicit Opponent(TableMemory memory = SystemTableMemory);
     ~Opponent();
