@@ -8,7 +8,8 @@ here. If the process that started it dies first, the kernel sends it SIGTERM.
 
 As a module: `with XServer() as server: subprocess.run(..., env=server.env())`.
 As a command: `xserver.py [--screen WxHxD] -- command [args]` runs the command
-with DISPLAY set to a server of its own and returns its exit status.
+with DISPLAY set to a server of its own, and no session bus, and returns its
+exit status.
 """
 
 import argparse
@@ -25,6 +26,8 @@ DEFAULT_SCREEN = "1280x1024x24"
 START_TIMEOUT = 20.0  # seconds
 STOP_TIMEOUT = 10.0
 PR_SET_PDEATHSIG = 1
+# An address libdbus accepts and never connects to.
+DEAD_SESSION_BUS = "disabled:"
 
 
 def _terminate_with_parent():
@@ -68,9 +71,13 @@ class XServer:
 
     def env(self, **extra):
         """The environment of a client of this server alone: no toolkit or sound
-        settings inherited from the caller, no other display's authority."""
+        settings inherited from the caller, no other display's authority, and no
+        session bus. Without an address libdbus would start a bus of its own
+        through X (with dbus-x11 installed), writing into the home folder; with
+        the caller's it would reach the caller's desktop."""
         env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "SDL_", "WAYLAND"))}
         env["DISPLAY"] = self.display
+        env["DBUS_SESSION_BUS_ADDRESS"] = DEAD_SESSION_BUS
         env.pop("XAUTHORITY", None)
         env.update(extra)
         return env
@@ -110,7 +117,8 @@ def main():
         parser.error("no command to run")
 
     with XServer(args.screen) as server:
-        client = subprocess.Popen(command, env=dict(os.environ, DISPLAY=server.display))
+        client = subprocess.Popen(command, env=dict(os.environ, DISPLAY=server.display,
+                                                     DBUS_SESSION_BUS_ADDRESS=DEAD_SESSION_BUS))
         # A runner that stops us stops the command first, then the server.
         signal.signal(signal.SIGTERM, lambda *_: client.terminate())
         signal.signal(signal.SIGINT, lambda *_: client.terminate())

@@ -14,7 +14,7 @@ packages=(
 [ "${1:-}" = --play ] || packages+=(
   # tests and benchmarks
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils x11-apps x11-xserver-utils xclip imagemagick python3
+  xvfb xauth xdotool x11-utils x11-apps x11-xserver-utils xclip imagemagick python3 stress-ng
   # packaging checks
   desktop-file-utils appstream dpkg-dev file lintian
 )

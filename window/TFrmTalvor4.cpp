@@ -59,6 +59,11 @@ const TPion* TFrmTalvor4::PawnAt(int col, int row) const
     return static_cast<const TPion*>(game_.Pawn(col, row));
 }
 
+void TFrmTalvor4::SetTornadoInterval(std::chrono::milliseconds interval)
+{
+    Timer1->setInterval(interval);
+}
+
 const PictureControl& TFrmTalvor4::MagnetPicture(Magnet magnet) const
 {
     switch (magnet) {

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,9 @@ public:
     const CaptionLabel& YellowCounter() const { return *LbCountJaune; }
     const CaptionLabel& CountdownLabel(Magnet magnet) const;
     const QTimer& TornadoTimer() const { return *Timer1; }
+    // The tornado's tick: a second in the game; tests that let the timer run
+    // the countdown shorten it.
+    void SetTornadoInterval(std::chrono::milliseconds interval);
     // The computer's seat, which tests bound by nodes instead of time.
     ComputerPlayer& Computer() { return *computer_; }
 

@@ -195,6 +195,60 @@ def read_bmp(path):
     return Image(width, abs(height), b"".join(rows))
 
 
+class _XImage(ctypes.Structure):
+    """The head of Xlib's XImage, as far as reading its pixels and freeing it need."""
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int), ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong),
+                ("blue_mask", ctypes.c_ulong), ("obdata", ctypes.c_void_p),
+                ("create_image", ctypes.c_void_p), ("destroy_image", ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p))]
+
+
+class ScreenArea:
+    """Reads small areas of the screen straight from the X server: a few
+    hundred pixels come back at once, where a whole screenshot takes long
+    enough on a loaded machine for a once-a-second change to slip between two."""
+
+    ALL_PLANES = ~0 & 0xFFFFFFFFFFFFFFFF
+    Z_PIXMAP = 2
+
+    def __init__(self, display):
+        self._x = ctypes.CDLL("libX11.so.6")
+        self._x.XOpenDisplay.restype = ctypes.c_void_p
+        self._x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self._x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self._x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self._x.XGetImage.restype = ctypes.POINTER(_XImage)
+        self._x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                      ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self._x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self._display = self._x.XOpenDisplay(display.encode())
+        if not self._display:
+            raise RuntimeError(f"cannot open display {display}")
+        self._root = self._x.XDefaultRootWindow(self._display)
+
+    def read(self, x, y, width, height):
+        image = self._x.XGetImage(self._display, self._root, x, y, width, height, self.ALL_PLANES, self.Z_PIXMAP)
+        if not image:
+            raise RuntimeError(f"cannot read the screen at {width}x{height}+{x}+{y}")
+        try:
+            head = image.contents
+            if head.bits_per_pixel != 32 or head.byte_order != 0:
+                raise ValueError(f"{head.bits_per_pixel}-bit pixels in byte order {head.byte_order}")
+            raw = ctypes.string_at(head.data, head.bytes_per_line * height)
+            rgb = b"".join(bytes((raw[i + 2], raw[i + 1], raw[i]))
+                           for row in range(height)
+                           for i in range(row * head.bytes_per_line, row * head.bytes_per_line + width * 4, 4))
+            return Image(width, height, rgb)
+        finally:
+            image.contents.destroy_image(ctypes.cast(image, ctypes.c_void_p))
+
+    def close(self):
+        self._x.XCloseDisplay(self._display)
+
+
 # --- Sound --------------------------------------------------------------------
 
 @dataclass
@@ -352,7 +406,7 @@ class GameTestCase(unittest.TestCase):
         self.game = None
         self.sound = None
         self.origin = None
-        self._last_press = None  # (screen point, time) of the last left click
+        self._last_press = {}  # button: (screen point, time) of its last click
 
     # Processes and X tools
 
@@ -433,6 +487,14 @@ class GameTestCase(unittest.TestCase):
                                        env=self.server.env(), capture_output=True, check=True,
                                        timeout=TIMEOUT).stdout)
 
+    def screen_area(self, rect):
+        """An area of the window, read at once without a whole screenshot."""
+        if not hasattr(self, "_screen_area"):
+            self._screen_area = ScreenArea(self.server.display)
+            self.addCleanup(self._screen_area.close)
+        x, y, w, h = rect
+        return self._screen_area.read(self.origin[0] + x, self.origin[1] + y, w, h)
+
     def window_area(self, shot, rect):
         x, y, w, h = rect
         return shot.crop(self.origin[0] + x, self.origin[1] + y, w, h)
@@ -510,20 +572,27 @@ class GameTestCase(unittest.TestCase):
     def click_at(self, wx, wy):
         self.click_at_screen(*self.screen_point(wx, wy))
 
-    def click_at_screen(self, sx, sy):
-        """A left click of its own: a press close to the last one first waits
-        out the double-click interval, which tests that play never mean."""
-        if self._near_last_press(sx, sy):
-            wait_for(lambda: time.monotonic() - self._last_press[1] > DOUBLE_CLICK_INTERVAL + DOUBLE_CLICK_MARGIN,
+    def click_at_screen(self, sx, sy, button=1):
+        """A click of its own: a press of the same button close to its last one
+        first waits out the double-click interval, which tests that play never
+        mean."""
+        if self._near_last_press(sx, sy, button):
+            pressed_at = self._last_press[button][1]
+            wait_for(lambda: time.monotonic() - pressed_at > DOUBLE_CLICK_INTERVAL + DOUBLE_CLICK_MARGIN,
                      "the double-click interval to pass")
-        self.x("xdotool", "mousemove", str(sx), str(sy), "click", "1")
-        self._last_press = ((sx, sy), time.monotonic())
+        self.x("xdotool", "mousemove", str(sx), str(sy), "click", str(button))
+        self._last_press[button] = ((sx, sy), time.monotonic())
 
-    def _near_last_press(self, sx, sy):
-        if self._last_press is None:
+    def _near_last_press(self, sx, sy, button=1):
+        if button not in self._last_press:
             return False
-        (lx, ly), _ = self._last_press
+        (lx, ly), _ = self._last_press[button]
         return abs(sx - lx) <= DOUBLE_CLICK_DISTANCE and abs(sy - ly) <= DOUBLE_CLICK_DISTANCE
+
+    def pointer(self):
+        """The pointer's position on the screen."""
+        found = re.search(r"x:(-?\d+) y:(-?\d+)", self.x("xdotool", "getmouselocation"))
+        return int(found.group(1)), int(found.group(2))
 
     def drop(self, col, row=1):
         """Moves the pointer over a cell and clicks. Two drops in a row on one
@@ -541,7 +610,7 @@ class GameTestCase(unittest.TestCase):
         """Opens the context menu at the pointer and walks it: an int is that many
         Down presses, a string a key (Right opens a submenu)."""
         before = {w.id for w in self.viewable()}
-        self.x("xdotool", "click", "3")
+        self.click_at_screen(*self.pointer(), button=3)
         popup = self.wait_window_not_in(before, "the context menu")
         for step in path:
             if isinstance(step, int):
@@ -589,7 +658,7 @@ class GameTestCase(unittest.TestCase):
         self.x("xdotool", "mousemove", str(box.x + x + 2), str(box.y + y + 4),
                "click", "--repeat", "3", "--delay", "80", "1")
         self.wait_equal(lambda: self.x("xclip", "-o", "-selection", "primary", check=False), expected,
-                        "the box's text in the selection", timeout=5)
+                        "the box's text in the selection")
 
     def close_box(self, box):
         self.keys("Return")

@@ -10,7 +10,7 @@ import harness
 from harness import BYTES_PER_SECOND, MAIN_SIZE, MAIN_TITLE, MENU_CLOSE, SCREEN_SIZE, SPLASH_SIZE, wait_for
 
 START_UP_CUE = "m04cat1A.wav"
-EXIT_TIMEOUT = 5.0
+EXIT_TIMEOUT = harness.TIMEOUT
 
 
 def centred(window):

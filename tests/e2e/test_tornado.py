@@ -73,7 +73,7 @@ class ShrinkingCountdown(harness.GameTestCase):
         seen = []  # the countdown's successive looks, from its first one on
 
         def countdown_look():
-            return self.window_area(self.screenshot(), COUNTDOWN_RECTS["droit"])
+            return self.screen_area(COUNTDOWN_RECTS["droit"])
 
         def next_look():
             # A look counts once a second screenshot shows it too: one caught
@@ -88,7 +88,7 @@ class ShrinkingCountdown(harness.GameTestCase):
             wait_for(next_look, f"countdown change {len(seen) + 1}")
         # From "9" on, the magnet shows again beside the single digit.
         for _ in range(3):
-            self.assertEqual(self.window_area(self.screenshot(), beside).count(LIME), 0,
+            self.assertEqual(self.screen_area(beside).count(LIME), 0,
                              f"lime beside the countdown after {len(seen)} changes")
             wait_for(next_look, "the next tick")
 

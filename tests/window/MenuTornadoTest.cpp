@@ -100,6 +100,7 @@ private slots:
     void restartKeepsKindAndPawnInHand();
     void soundItemSilencesEveryCue();
     void tornadoSwitchStartsAndStopsTheTimer();
+    void timerRunsTheCountdownToATornado();
     void countdownThenTornado();
     void tornadoWithoutLandingDropsNothing();
     void tornadoWhileDraggingDropsNothing();
@@ -284,6 +285,21 @@ void MenuTornadoTest::tornadoSwitchStartsAndStopsTheTimer()
     QVERIFY(f.Item(kTornado)->isChecked());
     QVERIFY(w.TornadoTimer().isActive());
     f.Item(kTornado)->trigger();
+    QVERIFY(!w.TornadoTimer().isActive());
+}
+
+void MenuTornadoTest::timerRunsTheCountdownToATornado()
+{
+    WindowFixture f;
+    TFrmTalvor4& w = *f.window;
+    w.SetTornadoInterval(std::chrono::milliseconds(1));
+    f.MoveTo(WindowFixture::CellCentre(6, 3).x(), 300);
+    f.random.draws = {2};  // bas
+    f.Choose(kTornado);
+    // 21 ticks of the timer count down from 20 to 0, the next is the tornado.
+    QTRY_COMPARE_WITH_TIMEOUT(f.sound.Count("FX.WAV"), 1, 30000);
+    QCOMPARE(f.state().Board.Text(5, 5), "1");
+    f.Choose(kTornado);
     QVERIFY(!w.TornadoTimer().isActive());
 }
 
