@@ -44,6 +44,7 @@ void TFrmTalvor4::CreateOpponentMenu()
     connect(Suggerer1, &QAction::triggered, this, &TFrmTalvor4::SuggererClick);
     connect(computer_.get(), &ComputerPlayer::PreviewReady, this, &TFrmTalvor4::PreviewComputerMove);
     connect(computer_.get(), &ComputerPlayer::MoveReady, this, &TFrmTalvor4::PlayComputerMove);
+    connect(computer_.get(), &ComputerPlayer::NoMemory, this, &TFrmTalvor4::ComputerOutOfMemory);
     connect(computer_.get(), &ComputerPlayer::HintReady, this, [this](int line) {
         const QPoint cell = CellOfLine(line);
         pointer_.PreviewCell(cell.x(), cell.y());
@@ -92,6 +93,13 @@ void TFrmTalvor4::StartComputerIfDue()
     if (busy_ == 0 && !computer_->Searching() && ComputerIsDue()) {
         computer_->Think(engine::SetupOf(game_.State()));
     }
+}
+
+void TFrmTalvor4::ComputerOutOfMemory()
+{
+    // The game in progress goes on, with the computer's seat given back.
+    Deuxjoueurs1->setChecked(true);
+    ShowError(QStringLiteral("Mémoire insuffisante pour l'ordinateur : la partie continue à deux joueurs"));
 }
 
 QPoint TFrmTalvor4::CellOfLine(int line) const

@@ -26,10 +26,11 @@ constexpr QColor kLime(0, 255, 0);
 }  // namespace
 
 TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs,
-                         GameMessages& messages, DropClock& clock)
+                         GameMessages& messages, DropClock& clock, engine::TableMemory tableMemory)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), sound_(sound), random_(random),
       dialogs_(dialogs), messages_(messages), clock_(clock), mask_(std::make_unique<ColourKeyMask>(*this)),
-      game_(*this, sound_, random), pointer_(*this), computer_(std::make_unique<ComputerPlayer>())
+      game_(*this, sound_, random), pointer_(*this),
+      computer_(std::make_unique<ComputerPlayer>(std::move(tableMemory)))
 {
     // The task bar and the window lists show the game's name; the form keeps its own.
     setObjectName(QStringLiteral("FrmTalvor4"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/TableMemory.h"
 #include "pawns/LeftClick.h"
 #include "pawns/PointerTracker.h"
 #include "pawns/TPion.h"
@@ -38,8 +39,9 @@ public:
     static constexpr int kHeight = 693;
     static constexpr int kTornadoInterval = 1000;  // milliseconds
 
+    // `tableMemory` gives the computer opponent its memory; tests make it refuse.
     TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs, GameMessages& messages,
-                DropClock& clock);
+                DropClock& clock, engine::TableMemory tableMemory = engine::SystemTableMemory);
     ~TFrmTalvor4() override;
 
     // What the game is and shows, read only: the state, the pointer, the pawn
@@ -129,6 +131,7 @@ private:
     bool ComputerIsDue() const;
     void PreviewComputerMove(int line);
     void PlayComputerMove(int line);
+    void ComputerOutOfMemory();
     QPoint CellOfLine(int line) const;
     // After a box or a dialog: the keys go to the game again.
     void TakeFocusBack();
