@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <optional>
 #include <random>
 #include <vector>
@@ -14,8 +15,6 @@ namespace engine {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr int kTableBits = 22;  // 4 Mi entries of 16 bytes
 
 // The weaker levels search every move to a fixed depth and then pick among
 // them at random, the better moves the likelier (a softmax whose temperature is
@@ -182,11 +181,36 @@ Choice StyledChoice(Search& search, const Rules& rules, const Position& root, Le
 }  // namespace
 
 struct Opponent::Impl {
+    TableMemory memory;
     std::unique_ptr<TranspositionTable> table;
 };
 
-Opponent::Opponent() : impl_(std::make_unique<Impl>())
+Opponent::Opponent(TableMemory memory) : impl_(std::make_unique<Impl>(Impl{std::move(memory), nullptr}))
 {
+}
+
+bool Opponent::TakeTable()
+{
+    if (!impl_->table) {
+        impl_->table = TranspositionTable::Largest(kTableBits, kSmallestTableBits, impl_->memory);
+    }
+    return impl_->table != nullptr;
+}
+
+bool Opponent::ShrinkTable()
+{
+    if (!impl_->table || impl_->table->Log2Entries() <= kSmallestTableBits) {
+        return false;
+    }
+    const int bits = impl_->table->Log2Entries() - 1;
+    impl_->table.reset();  // its memory first, for the smaller one to use
+    impl_->table = TranspositionTable::Largest(bits, kSmallestTableBits, impl_->memory);
+    return impl_->table != nullptr;
+}
+
+std::size_t Opponent::TableBytes() const
+{
+    return impl_->table ? impl_->table->Bytes() : 0;
 }
 
 Opponent::~Opponent() = default;
@@ -209,8 +233,8 @@ std::chrono::milliseconds Opponent::Budget(Level level)
 Choice Opponent::Choose(const Setup& setup, Level level, std::uint64_t seed, const std::stop_token& stop)
 {
     const auto start = Clock::now();
-    if (!impl_->table) {
-        impl_->table = std::make_unique<TranspositionTable>(kTableBits);
+    if (!TakeTable()) {
+        throw std::bad_alloc();
     }
     const Rules rules{&Geometry::For(setup.magnet), setup.loseMode, setup.biOption};
     const Position root = FromSetup(setup);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Setup.h"
+#include "engine/TableMemory.h"
 
 #include <chrono>
 #include <cstdint>
@@ -22,10 +23,23 @@ struct Choice {
 // table) is taken at the first search and given back when it is destroyed.
 class Opponent {
 public:
-    Opponent();
+    static constexpr int kTableBits = 22;          // 64 MiB
+    static constexpr int kSmallestTableBits = 16;  // 1 MiB: no smaller table is tried
+
+    explicit Opponent(TableMemory memory = SystemTableMemory);
     ~Opponent();
     Opponent(const Opponent&) = delete;
     Opponent& operator=(const Opponent&) = delete;
+
+    // Takes the table unless it has one: the largest the memory grants, halving
+    // from kTableBits down to kSmallestTableBits. False when even the smallest
+    // is refused: the opponent cannot play then, and Choose throws std::bad_alloc.
+    bool TakeTable();
+    // Gives back half the table's memory, for something else that needs it.
+    // False when the table is the smallest already, or none could be had again.
+    bool ShrinkTable();
+    // The size of the table taken, 0 before.
+    std::size_t TableBytes() const;
 
     // Blocks for at most the level's budget; callable from a worker thread. On a
     // stop request it returns at once with the best move found so far (or any

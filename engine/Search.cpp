@@ -110,16 +110,30 @@ int Decided(int ply)
 
 }  // namespace
 
-TranspositionTable::TranspositionTable(int log2Entries) : mask_((std::uint64_t{1} << (log2Entries - 1)) - 1)
+TranspositionTable::TranspositionTable(int log2Entries, const TableMemory& memory)
+    : mask_((std::uint64_t{1} << (log2Entries - 1)) - 1)
 {
     // Room for the entries once the start is moved up to a cache line.
-    std::size_t space = (std::size_t{1} << log2Entries) * sizeof(Entry) + kCacheLine;
-    memory_.reset(std::calloc(space, 1));
+    std::size_t space = BytesFor(log2Entries) + kCacheLine;
+    memory_.reset(memory(space));
     if (!memory_) {
         throw std::bad_alloc();
     }
     void* aligned = memory_.get();
     slots_ = static_cast<Entry*>(std::align(kCacheLine, sizeof(Entry), aligned, space));
+}
+
+std::unique_ptr<TranspositionTable> TranspositionTable::Largest(int maxBits, int minBits,
+                                                                const TableMemory& memory)
+{
+    for (int bits = maxBits; bits >= minBits; --bits) {
+        try {
+            return std::make_unique<TranspositionTable>(bits, memory);
+        } catch (const std::bad_alloc&) {
+            // A smaller one only makes the searches slower.
+        }
+    }
+    return nullptr;
 }
 
 const TranspositionTable::Entry* TranspositionTable::Find(std::uint64_t key) const

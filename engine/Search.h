@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/Position.h"
+#include "engine/TableMemory.h"
 
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -27,7 +29,16 @@ public:
         std::uint8_t age = 0;
     };
 
-    explicit TranspositionTable(int log2Entries);
+    // Throws std::bad_alloc when the memory is refused.
+    explicit TranspositionTable(int log2Entries, const TableMemory& memory = SystemTableMemory);
+    // The largest table the memory grants, halving from 2^maxBits entries down
+    // to 2^minBits; null when even the smallest is refused.
+    static std::unique_ptr<TranspositionTable> Largest(int maxBits, int minBits,
+                                                       const TableMemory& memory = SystemTableMemory);
+    static std::size_t BytesFor(int log2Entries) { return (std::size_t{1} << log2Entries) * sizeof(Entry); }
+    int Log2Entries() const { return std::countr_zero(2 * (mask_ + 1)); }
+    std::size_t Bytes() const { return BytesFor(Log2Entries()); }
+
     const Entry* Find(std::uint64_t key) const;
     void Store(const Entry& entry);
 
@@ -40,8 +51,8 @@ private:
     };
     Entry* Bucket(std::uint64_t key) const { return slots_ + 2 * (key & mask_); }
 
-    // Zeroed memory from calloc: the system maps it page by page as the search
-    // first touches it, so taking the table costs nothing up front.
+    // Zeroed memory, from calloc in the game: the system maps it page by page as
+    // the search first touches it, so taking the table costs nothing up front.
     std::unique_ptr<void, Free> memory_;
     Entry* slots_;  // memory_ aligned to a cache line
     std::uint64_t mask_;

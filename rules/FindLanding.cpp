@@ -51,3 +51,17 @@ bool FindLanding(const Plateau& board, Magnet magnet, int& col, int& row)
     }
     return InRange(col, kCols) && InRange(row, kRows);
 }
+
+bool AnyLanding(const Plateau& board, Magnet magnet)
+{
+    const bool vertical = magnet == Magnet::Haut || magnet == Magnet::Bas;
+    const int lines = vertical ? Plateau::kColumns : Plateau::kRows;
+    for (int line = 1; line <= lines; ++line) {
+        int col = vertical ? line : 1;
+        int row = vertical ? 1 : line;
+        if (FindLanding(board, magnet, col, row)) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -9,3 +9,7 @@
 // axis holds the landing; false means no landing (pointer off the board across
 // the axis, or the line blocked at its entry).
 bool FindLanding(const Plateau& board, Magnet magnet, int& col, int& row);
+
+// Whether a pawn dropped in some line lands along `magnet`: false on a full
+// board, and on one whose every line is blocked at its entry.
+bool AnyLanding(const Plateau& board, Magnet magnet);

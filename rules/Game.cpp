@@ -132,6 +132,13 @@ void Game::CheckEndOfGame()
     }
 }
 
+void Game::DrawIfNoLanding()
+{
+    if (!AnyLanding(state_.Board, state_.ActiveMagnet)) {
+        Announce("cri.wav", "Partie nulle");
+    }
+}
+
 void Game::PlayMove(int col, int row)
 {
     if (!FindLanding(state_.Board, state_.ActiveMagnet, col, row)) {

@@ -57,6 +57,10 @@ public:
 
     // Scans all lines, then announces four aligned or a draw and starts a new game.
     void CheckEndOfGame();
+    // After a load: a board on which no pawn can land is a draw, announced as
+    // a full board is, and a new game starts. Any other board is left to play.
+    void DrawIfNoLanding();
+
     // The player found with four aligned by the last scan, 0 for none.
     int Winner() const { return winner_; }
 

@@ -9,6 +9,7 @@
 #include "startup/TSplashScreen.h"
 #include "window/GameDialogs.h"
 #include "window/TFrmTalvor4.h"
+#include "window/WindowLayout.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -53,7 +54,13 @@ int main(int, char* argv[])
     // The game takes no arguments: the toolkit sees the program name only.
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argv[0], nullptr};
-    QApplication app(toolkitArgc, toolkitArgv);
+    auto app = std::make_unique<QApplication>(toolkitArgc, toolkitArgv);
+    // Qt reads the scale factors only as it starts: a ratio at which the window
+    // would not fit its screen takes a second start, at the largest that fits.
+    if (FitScaleToScreen(WindowLayout::kWindow)) {
+        app.reset();
+        app = std::make_unique<QApplication>(toolkitArgc, toolkitArgv);
+    }
     QGuiApplication::setApplicationDisplayName(DefaultApplicationTitle());
     // The desktop matches the running game with its menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.talvor4.Talvor4"));
@@ -66,7 +73,7 @@ int main(int, char* argv[])
     // The sound device is closed on the event loop once the game has been quiet a while.
     SdlSoundPlayer::IdleClose idleClose;
     idleClose.schedule = [&app](std::chrono::milliseconds delay, std::function<void()> call) {
-        QTimer::singleShot(delay, &app, std::move(call));
+        QTimer::singleShot(delay, app.get(), std::move(call));
     };
     SdlSoundPlayer sound(ExecutableFolder() / "audio", std::move(idleClose));
     sound.PlayWave("m04cat1A.wav", true);
@@ -81,5 +88,5 @@ int main(int, char* argv[])
     splash.reset();
 
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -1,9 +1,13 @@
 #include "window/ComputerPlayer.h"
 
 #include <algorithm>
+#include <new>
 #include <random>
+#include <system_error>
+#include <utility>
 
-ComputerPlayer::ComputerPlayer(QObject* parent) : QObject(parent)
+ComputerPlayer::ComputerPlayer(engine::TableMemory tableMemory, QObject* parent)
+    : QObject(parent), tableMemory_(std::move(tableMemory))
 {
     step_.setSingleShot(true);
     connect(&step_, &QTimer::timeout, this, &ComputerPlayer::Step);
@@ -49,29 +53,67 @@ void ComputerPlayer::Start(const engine::Setup& setup, engine::Level level, Purp
     Cancel();
     sinceLastMove_.start();
     if (!opponent_) {
-        opponent_ = std::make_unique<engine::Opponent>();
+        opponent_ = std::make_unique<engine::Opponent>(tableMemory_);
     }
     if (nodeBudget_) {
         opponent_->SetNodeBudget(*nodeBudget_);
     }
+    // The table is taken here rather than on the worker thread, where a
+    // failure could not be answered; a thread that finds no room for its
+    // stack makes do with a smaller table.
+    if (!opponent_->TakeTable()) {
+        GiveUpSeat();
+        return;
+    }
+    while (!StartWorker(setup, level, purpose)) {
+        if (!opponent_->ShrinkTable()) {
+            GiveUpSeat();
+            return;
+        }
+    }
     searching_ = true;
-    const unsigned generation = generation_;
-    const std::uint64_t seed = std::random_device{}();
-    worker_ = std::jthread([this, setup, level, purpose, generation, seed](const std::stop_token& stop) {
-        const engine::Choice choice = opponent_->Choose(setup, level, seed, stop);
-        QMetaObject::invokeMethod(
-            this, [this, generation, purpose, choice] { Deliver(generation, purpose, choice.line); },
-            Qt::QueuedConnection);
-    });
 }
 
-void ComputerPlayer::Deliver(unsigned generation, Purpose purpose, int line)
+bool ComputerPlayer::StartWorker(const engine::Setup& setup, engine::Level level, Purpose purpose)
+{
+    const unsigned generation = generation_;
+    const std::uint64_t seed = std::random_device{}();
+    try {
+        worker_ = std::jthread([this, setup, level, purpose, generation, seed](const std::stop_token& stop) {
+            std::optional<int> line;
+            try {
+                line = opponent_->Choose(setup, level, seed, stop).line;
+            } catch (const std::bad_alloc&) {
+                // Delivered as no line: the seat is given up on the window's thread.
+            }
+            QMetaObject::invokeMethod(
+                this, [this, generation, purpose, line] { Deliver(generation, purpose, line); },
+                Qt::QueuedConnection);
+        });
+    } catch (const std::system_error&) {
+        return false;
+    }
+    return true;
+}
+
+void ComputerPlayer::GiveUpSeat()
+{
+    SetSeat(0);
+    emit NoMemory();
+}
+
+void ComputerPlayer::Deliver(unsigned generation, Purpose purpose, std::optional<int> found)
 {
     if (generation != generation_) {
         return;
     }
     searching_ = false;
     worker_ = {};
+    if (!found) {
+        GiveUpSeat();
+        return;
+    }
+    const int line = *found;
     if (line == 0) {
         return;
     }

@@ -25,7 +25,8 @@ public:
     static constexpr int kMinimumPause = 600;  // milliseconds
     static constexpr int kPreviewTime = 150;   // milliseconds, inside the pause
 
-    explicit ComputerPlayer(QObject* parent = nullptr);
+    explicit ComputerPlayer(engine::TableMemory tableMemory = engine::SystemTableMemory,
+                            QObject* parent = nullptr);
     ~ComputerPlayer() override;
 
     // The colour the computer plays: 0 for nobody (two players), 1 red, 2 yellow.
@@ -37,9 +38,10 @@ public:
     // Whether the computer drops the pawn due in `setup`.
     bool IsDue(const engine::Setup& setup) const;
 
-    // Starts the search of the computer's move in `setup`; MoveReady follows.
+    // Starts the search of the computer's move in `setup`; MoveReady follows,
+    // or NoMemory when the search finds no memory for its table or its thread.
     void Think(const engine::Setup& setup);
-    // Starts an "Expert" search for the player's move; HintReady follows.
+    // Starts an "Expert" search for the player's move; HintReady follows, or NoMemory.
     void Suggest(const engine::Setup& setup);
     // Stops any search at once and forgets its result. The search thread has
     // ended and no move is waiting to be shown when this returns.
@@ -59,13 +61,20 @@ signals:
     void PreviewReady(int line);
     void MoveReady(int line);
     void HintReady(int line);
+    // Not even the smallest table, or no room for the search: the computer
+    // has left its seat (two players) and no search is under way.
+    void NoMemory();
 
 private:
     enum class Purpose { Move, Hint };
     void Start(const engine::Setup& setup, engine::Level level, Purpose purpose);
-    void Deliver(unsigned generation, Purpose purpose, int line);
+    // False when the system has no room for the thread.
+    bool StartWorker(const engine::Setup& setup, engine::Level level, Purpose purpose);
+    // The search's line, none when memory ran short.
+    void Deliver(unsigned generation, Purpose purpose, std::optional<int> found);
     // The found move's preview, then the move itself, as the pause runs out.
     void Step();
+    void GiveUpSeat();
 
     int seat_ = 0;
     engine::Level level_ = engine::Level::Moyen;
@@ -73,6 +82,7 @@ private:
     bool searching_ = false;
     std::optional<std::uint64_t> nodeBudget_;
     QElapsedTimer sinceLastMove_;
+    engine::TableMemory tableMemory_;
     QTimer step_;
     int foundLine_ = 0;
     bool previewShown_ = false;

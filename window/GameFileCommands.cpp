@@ -1,6 +1,7 @@
 // "Enregister la partie" and "Charger une partie": the game to and from a file
 // the player names. A load replaces the game only once the whole file has been
 // read and found consistent; a failure leaves the game in progress untouched.
+// A loaded board on which no pawn can land is a draw.
 #include "window/TFrmTalvor4.h"
 
 #include "savegame/SavedGame.h"
@@ -66,4 +67,6 @@ void TFrmTalvor4::Chargerunepartie1Click()
         return;
     }
     RestoreGame(LoadedState(game_.State(), std::get<SavedGame>(result)));
+    // Nobody could move on, nor the computer: the game ends there.
+    game_.DrawIfNoLanding();
 }

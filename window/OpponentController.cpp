@@ -10,9 +10,10 @@
 #include <QActionGroup>
 #include <QMenu>
 
-OpponentController::OpponentController(const GameMenu& menu, Game& game, WindowStates& states, Window window)
+OpponentController::OpponentController(const GameMenu& menu, Game& game, WindowStates& states,
+                                       engine::TableMemory tableMemory, Window window)
     : menu_(menu), game_(game), states_(states), window_(std::move(window)),
-      computer_(std::make_unique<ComputerPlayer>())
+      computer_(std::make_unique<ComputerPlayer>(std::move(tableMemory)))
 {
     connect(menu.seats, &QActionGroup::triggered, this, &OpponentController::AdversaireClick);
     connect(menu.levels, &QActionGroup::triggered, this, &OpponentController::NiveauClick);
@@ -23,6 +24,7 @@ OpponentController::OpponentController(const GameMenu& menu, Game& game, WindowS
             Qt::QueuedConnection);
     connect(computer_.get(), &ComputerPlayer::PreviewReady, this, &OpponentController::Preview);
     connect(computer_.get(), &ComputerPlayer::MoveReady, this, &OpponentController::Play);
+    connect(computer_.get(), &ComputerPlayer::NoMemory, this, &OpponentController::ComputerOutOfMemory);
     connect(computer_.get(), &ComputerPlayer::HintReady, this, [this](int line) { window_.preview(line); });
 }
 
@@ -50,6 +52,14 @@ void OpponentController::SuggererClick()
     if (!IsDue()) {
         computer_->Suggest(engine::SetupOf(game_.State()));
     }
+}
+
+void OpponentController::ComputerOutOfMemory()
+{
+    // The game in progress goes on, with the computer's seat given back.
+    menu_.Deuxjoueurs1->setChecked(true);
+    window_.error(
+        QStringLiteral("Mémoire insuffisante pour l'ordinateur : la partie continue à deux joueurs"));
 }
 
 bool OpponentController::IsDue() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/TableMemory.h"
 #include "rules/GameState.h"
 
 #include <QObject>
@@ -26,9 +27,11 @@ public:
     struct Window {
         std::function<void(int line)> preview;  // shows the pawn in hand over the 1-based line
         std::function<void(int line)> play;     // drops it there
+        std::function<void(const QString&)> error;
     };
 
-    OpponentController(const GameMenu& menu, Game& game, WindowStates& states, Window window);
+    OpponentController(const GameMenu& menu, Game& game, WindowStates& states,
+                       engine::TableMemory tableMemory, Window window);
     ~OpponentController() override;
 
     // Whether the computer drops the pawn due, now or in `state`.
@@ -46,6 +49,7 @@ private:
     void AdversaireClick(const QAction* sender);
     void NiveauClick(const QAction* sender);
     void SuggererClick();
+    void ComputerOutOfMemory();
     void StartIfDue();
     void Preview(int line);
     void Play(int line);

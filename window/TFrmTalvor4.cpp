@@ -25,7 +25,7 @@ constexpr QColor kLime(0, 255, 0);
 }  // namespace
 
 TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs,
-                         GameMessages& messages, DropClock& clock)
+                         GameMessages& messages, DropClock& clock, engine::TableMemory tableMemory)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), sound_(sound), dialogs_(dialogs),
       messages_(messages), clock_(clock), mask_(std::make_unique<ColourKeyMask>(*this)),
       game_(*this, sound_, random), pointer_(*this), menu_(*this),
@@ -41,10 +41,11 @@ TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& 
                    },
                },
                [this] { Timer1Timer(); }),
-      opponent_(menu_, game_, states_,
+      opponent_(menu_, game_, states_, std::move(tableMemory),
                 {
                     [this](int line) { PreviewLine(line); },
                     [this](int line) { PlayLine(line, WindowStates::State::ComputerDropping); },
+                    [this](const QString& message) { ShowError(message); },
                 })
 {
     // The task bar and the window lists show the game's name; the form keeps its own.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/TableMemory.h"
 #include "pawns/LeftClick.h"
 #include "pawns/PointerTracker.h"
 #include "pawns/TPion.h"
@@ -40,8 +41,9 @@ class TFrmTalvor4 final : public QWidget, public GameHost, public PawnWindow, pu
     Q_OBJECT
 
 public:
+    // `tableMemory` gives the computer opponent its memory; tests make it refuse.
     TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs, GameMessages& messages,
-                DropClock& clock);
+                DropClock& clock, engine::TableMemory tableMemory = engine::SystemTableMemory);
     ~TFrmTalvor4() override;
 
     // What the game is and shows, read only: the state, the pointer, the pawn

@@ -18,6 +18,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 import wave
@@ -291,25 +292,54 @@ def _samples(data):
 
 
 class SoundOutput:
-    """What SDL's disk driver wrote. A cue is found by its own samples, so each
-    one is told apart from the others. SDL's channel conversion goes through
-    floating point and may take one off a sample's magnitude: samples are
-    compared with a small tolerance, and found through their high bytes."""
+    """All that SDL's disk driver wrote, every time the game opened the device.
+    The driver writes into a named pipe, which a thread here empties: the game
+    closes its device after a quiet spell and a file would start afresh at the
+    next opening, losing what came before on a machine slow enough to leave
+    such a spell between two moves.
+
+    A cue is found by its own samples, so each one is told apart from the
+    others. SDL's channel conversion goes through floating point and may take
+    one off a sample's magnitude: samples are compared with a small tolerance,
+    and found through their high bytes."""
 
     TOLERANCE = 2
     ANCHOR = 32  # samples
+    READ_SIZE = 65536
 
     def __init__(self, path):
         self.path = Path(path)
+        os.mkfifo(self.path)
+        self._written = bytearray()
+        self._lock = threading.Lock()
+        self._stopping = False
+        self._reader = threading.Thread(target=self._read, daemon=True)
+        self._reader.start()
+
+    def _read(self):
+        while not self._stopping:
+            with open(self.path, "rb", buffering=0) as pipe:  # waits for the device to open
+                while chunk := pipe.read(self.READ_SIZE):
+                    with self._lock:
+                        self._written += chunk
+
+    def close(self):
+        """Ends the reader. Waiting for a writer, it gets one that writes nothing."""
+        self._stopping = True
+        while self._reader.is_alive():
+            try:
+                os.close(os.open(self.path, os.O_WRONLY | os.O_NONBLOCK))
+            except OSError:  # no reader waits for a writer now
+                pass
+            self._reader.join(POLL_INTERVAL)
 
     def size(self):
-        try:
-            return self.path.stat().st_size
-        except FileNotFoundError:
-            return 0
+        with self._lock:
+            return len(self._written)
 
     def data(self):
-        return self.path.read_bytes() if self.path.exists() else b""
+        with self._lock:
+            return bytes(self._written)
 
     def find(self, cue_path, data=None):
         """Every start of the cue in the output, with how much of it was played."""
@@ -453,6 +483,7 @@ class GameTestCase(unittest.TestCase):
         env = {"XDG_RUNTIME_DIR": str(runtime), "SDL_AUDIODRIVER": "dummy"}
         if record_sound:
             self.sound = SoundOutput(self.tmp / "sound.raw")
+            self.addCleanup(self.sound.close)
             env.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=str(self.sound.path))
         env.update(extra_env)
         self.game = self.spawn([str(self.layout / "talvor4")], **env)

@@ -42,12 +42,9 @@ def key_pixels(image):
     return count
 
 
-class HighDpi(harness.GameTestCase):
+class ScaledScreen(harness.GameTestCase):
+    """A screen room enough for the window at twice the size, not three times."""
     screen_size = (2560, 2048)
-
-    def setUp(self):
-        super().setUp()
-        self.set_xft_dpi(96 * RATIO)
 
     def set_xft_dpi(self, dpi):
         resources = self.tmp / "resources"
@@ -62,6 +59,18 @@ class HighDpi(harness.GameTestCase):
         main = harness.wait_for(main_window, "the main window")
         self.origin = (main.x, main.y)
         return main
+
+    def check_size(self, dpi, size, **env):
+        self.set_xft_dpi(dpi)
+        self.launch(**env)
+        main = self.wait_main_window_at_any_size()
+        self.assertEqual((main.width, main.height), size)
+
+
+class HighDpi(ScaledScreen):
+    def setUp(self):
+        super().setUp()
+        self.set_xft_dpi(96 * RATIO)
 
     def device_point(self, wx, wy):
         """The screen pixel of a window pixel, in the game's own pixels."""
@@ -146,12 +155,6 @@ class HighDpi(harness.GameTestCase):
     # A fractional ratio, from the screen's resolution or the desktop's scale
     # factor, is rounded to the nearest whole one.
 
-    def check_size(self, dpi, size, **env):
-        self.set_xft_dpi(dpi)
-        self.launch(**env)
-        main = self.wait_main_window_at_any_size()
-        self.assertEqual((main.width, main.height), size)
-
     def test_screen_at_150_percent_shows_twice_the_size(self):
         self.check_size(144, DOUBLE_SIZE)
 
@@ -160,6 +163,30 @@ class HighDpi(harness.GameTestCase):
 
     def test_scale_factor_1_6_shows_twice_the_size(self):
         self.check_size(96, DOUBLE_SIZE, QT_SCALE_FACTOR="1.6")
+
+
+class HostileScale(ScaledScreen):
+    """Scale factors no screen could show: the window still appears, at the
+    largest whole ratio at which it fits the screen (2 on 2560 x 2048), or at
+    1 for factors that mean nothing."""
+
+    def test_huge_factor_gives_the_largest_fitting_ratio(self):
+        self.check_size(96, DOUBLE_SIZE, QT_SCALE_FACTOR="1e9")
+
+    def test_infinite_factor_gives_the_largest_fitting_ratio(self):
+        self.check_size(96, DOUBLE_SIZE, QT_SCALE_FACTOR="inf")
+
+    def test_huge_screen_factor_gives_the_largest_fitting_ratio(self):
+        self.check_size(96, DOUBLE_SIZE, QT_SCREEN_SCALE_FACTORS="100")
+
+    def test_high_resolution_gives_the_largest_fitting_ratio(self):
+        self.check_size(960, DOUBLE_SIZE)
+
+    def test_huge_resolution_gives_the_largest_fitting_ratio(self):
+        self.check_size(4800, DOUBLE_SIZE)
+
+    def test_factor_that_is_no_number_gives_one(self):
+        self.check_size(96, MAIN_SIZE, QT_SCALE_FACTOR="nan")
 
 
 if __name__ == "__main__":

@@ -35,8 +35,7 @@ class Mute(harness.GameTestCase):
         self.wait_board({(4, 6): "red", (5, 6): "yellow"}, "yellow's pawn")
         wait_for(lambda: self.sound.find(self.asset("audio", DROP_CUE)), "the drop cue, sound on again")
         # The device plays in order: all that red's move sounded is in the
-        # output before yellow's cues. A device closed while quiet starts its
-        # file afresh, and then holds nothing from before.
+        # output before yellow's cues.
         data = self.sound.data()
         self.assertEqual(len(self.sound.find(self.asset("audio", DROP_CUE), data)), 1)
         muted = data[start:self.first_cue_of_last_move(data)]

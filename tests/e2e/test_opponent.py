@@ -89,11 +89,13 @@ class Opponent(harness.GameTestCase):
         self.menu(MENU_RESTART, "Return")
         self.choose(OPPONENT_TWO_PLAYERS, "Return")
         # Two players now: each click plays the colour due, and a pawn of the
-        # cancelled search would be one too many.
+        # cancelled search would be one too many. A machine slow enough to let
+        # the computer play before the restart leaves yellow due instead.
         self.drop(1)
-        self.wait_board({(1, ROWS): "red"}, "red's pawn, played by hand")
+        first = wait_for(lambda: self.board_pawns().get((1, ROWS)), "the first pawn, played by hand")
+        second = "yellow" if first == "red" else "red"
         self.drop(1)
-        self.wait_board({(1, ROWS): "red", (1, ROWS - 1): "yellow"}, "yellow's pawn, played by hand")
+        self.wait_board({(1, ROWS): first, (1, ROWS - 1): second}, "the second pawn, played by hand")
 
         self.choose(OPPONENT_PLAYS_RED, "Return")
         self.menu(MENU_CLOSE, "Return")

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(Magnet)
+
 namespace {
 
 QByteArray WorkedExample()
@@ -29,6 +31,19 @@ QByteArray WorkedExample()
     return bytes;
 }
 
+// A saved game whose board reads `rows`, top row first, one character a cell.
+QByteArray SavedBoard(int kind, const QStringList& rows)
+{
+    QByteArray bytes = QByteArray::number(kind) + "\r\n7\r\n6\r\n";
+    for (int col = 0; col < 7; ++col) {
+        for (int row = 0; row < 6; ++row) {
+            bytes += rows[row][col].toLatin1();
+            bytes += "\r\n";
+        }
+    }
+    return bytes;
+}
+
 }  // namespace
 
 class GameFileTest : public QObject {
@@ -38,6 +53,8 @@ private slots:
     void saveWritesTheWorkedExample();
     void loadRestoresBoardKindAndPawns();
     void failedLoadLeavesTheGameUntouched();
+    void loadedBoardWithNoLandingIsADraw_data();
+    void loadedBoardWithNoLandingIsADraw();
     void cancelledDialogsDoNothing();
 };
 
@@ -155,6 +172,60 @@ void GameFileTest::failedLoadLeavesTheGameUntouched()
     QCOMPARE(f.state().Board.Text(2, 5), "2");
     QCOMPARE(w.RedCounter().Caption(), QStringLiteral("19"));
     QCOMPARE(w.YellowCounter().Caption(), QStringLiteral("20"));
+}
+
+void GameFileTest::loadedBoardWithNoLandingIsADraw_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<Magnet>("magnet");
+    QTest::addColumn<QString>("seat");
+    QTest::addColumn<bool>("draw");
+    const QStringList full = {"2121221", "1122212", "2212221", "1112111", "2111212", "2121212"};
+    const QStringList topRow = {"1212121", "0000000", "0000000", "0000000", "0000000", "0000000"};
+    const QStringList leftColumn = {"1000000", "2000000", "1000000", "2000000", "1000000", "2000000"};
+    QTest::newRow("full, two players") << full << Magnet::Bas << "Deux joueurs" << true;
+    QTest::newRow("full, computer due") << full << Magnet::Bas << "L'ordinateur joue les jaunes" << true;
+    QTest::newRow("top row under the bottom magnet") << topRow << Magnet::Bas << "Deux joueurs" << true;
+    QTest::newRow("top row, computer due") << topRow << Magnet::Bas << "L'ordinateur joue les jaunes" << true;
+    QTest::newRow("left column under the right magnet")
+        << leftColumn << Magnet::Droit << "L'ordinateur joue les rouges" << true;
+    QTest::newRow("top row under the top magnet") << topRow << Magnet::Haut << "Deux joueurs" << false;
+    QTest::newRow("left column under the left magnet")
+        << leftColumn << Magnet::Gauche << "Deux joueurs" << false;
+}
+
+void GameFileTest::loadedBoardWithNoLandingIsADraw()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(Magnet, magnet);
+    QFETCH(QString, seat);
+    QFETCH(bool, draw);
+    WindowFixture f;
+    f.ChooseMagnet(magnet);
+    f.Choose(seat);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("partie.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(SavedBoard(PawnKind::Yellow, rows));
+    file.close();
+
+    f.dialogs.openName = path;
+    f.Choose(QStringLiteral("Charger une partie"));
+    QVERIFY(f.messages.errors.isEmpty());
+    if (!draw) {
+        QVERIFY(f.messages.announced.isEmpty());
+        QCOMPARE(f.state().Board.Text(0, 0), rows[0].left(1).toStdString());
+        return;
+    }
+    QCOMPARE(f.messages.announced, QStringList{"Partie nulle"});
+    QCOMPARE(f.sound.Count("cri.wav"), 1);
+    // A new game, on the same magnet, with the loaded kind due.
+    QCOMPARE(f.state().Board.Text(0, 0), "0");
+    QCOMPARE(f.state().Board.Text(6, 5), "0");
+    QCOMPARE(f.state().ActiveMagnet, magnet);
+    QCOMPARE(f.state().CurrentKind, PawnKind::Yellow);
+    QCOMPARE(f.window->RedCounter().Caption(), QStringLiteral("21"));
 }
 
 void GameFileTest::cancelledDialogsDoNothing()

@@ -1,12 +1,16 @@
 // talvor4-solve: reads positions on standard input, one a line, as a move string
-// (1-based line digits from the empty board, red first) followed by anything, and
-// prints for each the exact score, a best move, the nodes searched and the
-// microseconds taken; or, with --level, the move that level plays.
+// (1-based line digits from the empty board, red first, or "-" for the empty
+// board) followed by anything after a blank, and prints for each the exact
+// score, a best move, the nodes searched and the microseconds taken; or, with
+// --level, the move that level plays.
 #include "engine/Opponent.h"
 #include "engine/Search.h"
 #include "tools/common/CommandLine.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -23,8 +27,27 @@ struct Options {
     std::optional<Level> level;
 };
 
-constexpr const char* kUsage = "usage: talvor4-solve [--magnet bas|haut|gauche|droit] [--lose] [--weak] "
-                               "[--level debutant|moyen|fort|expert] < positions\n";
+constexpr const char* kUsage =
+    "usage: talvor4-solve [--magnet bas|haut|gauche|droit] [--lose] [--weak]\n"
+    "                     [--level debutant|moyen|fort|expert] < positions\n"
+    "\n"
+    "Reads one position a line: a move string of 1-based line digits played from\n"
+    "the empty board, red first (columns under the bottom or top magnet, rows\n"
+    "under the left or right one), or \"-\" for the empty board itself, then\n"
+    "anything after a blank. Blank lines are skipped.\n"
+    "Prints for each: the position, the exact score for the side to move (its\n"
+    "sign only with --weak), a best line, the nodes searched and the microseconds\n"
+    "taken; with --level, the line that level plays, its score, \"proven\" or\n"
+    "\"estimate\", and the microseconds.\n"
+    "Exit status: 0 when every line was answered, 1 when a line was rejected,\n"
+    "2 for a bad option, 3 when memory ran short or the results could not be written.\n";
+
+constexpr int kRejected = 1;
+constexpr int kBadOption = 2;
+constexpr int kFailed = 3;
+constexpr int kTableBits = 24;  // 256 MiB; a smaller table only makes the solves slower
+constexpr std::size_t kEchoLimit = 80;
+constexpr std::string_view kBlanks = " \t\r";
 
 constexpr std::pair<std::string_view, Magnet> kMagnets[] = {
     {"bas", Magnet::Bas}, {"haut", Magnet::Haut}, {"gauche", Magnet::Gauche}, {"droit", Magnet::Droit}};
@@ -34,23 +57,71 @@ constexpr std::pair<std::string_view, Level> kLevels[] = {{"debutant", Level::De
                                                           {"fort", Level::Fort},
                                                           {"expert", Level::Expert}};
 
-bool ParseOptions(int argc, char** argv, Options& options)
+enum class Parsed { Run, Help, Bad };
+
+Parsed ParseOptions(int argc, char** argv, Options& options)
 {
-    return tools::CommandLine()
-        .Flag("--lose", [&] { options.loseMode = true; })
-        .Flag("--weak", [&] { options.weak = true; })
-        .Option("--magnet",
-                [&](std::string_view name) {
-                    const std::optional<Magnet> magnet = tools::Named(name, kMagnets);
-                    options.magnet = magnet.value_or(options.magnet);
-                    return magnet.has_value();
-                })
-        .Option("--level",
-                [&](std::string_view name) {
-                    options.level = tools::Named(name, kLevels);
-                    return options.level.has_value();
-                })
-        .Parse(argc, argv);
+    bool help = false;
+    const bool good = tools::CommandLine()
+                          .Flag("--help", [&] { help = true; })
+                          .Flag("--lose", [&] { options.loseMode = true; })
+                          .Flag("--weak", [&] { options.weak = true; })
+                          .Option("--magnet",
+                                  [&](std::string_view name) {
+                                      const std::optional<Magnet> magnet = tools::Named(name, kMagnets);
+                                      options.magnet = magnet.value_or(options.magnet);
+                                      return magnet.has_value();
+                                  })
+                          .Option("--level",
+                                  [&](std::string_view name) {
+                                      options.level = tools::Named(name, kLevels);
+                                      return options.level.has_value();
+                                  })
+                          .Parse(argc, argv);
+    return help ? Parsed::Help : good ? Parsed::Run : Parsed::Bad;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// A rejected line as an error message shows it: cut, and with every byte that
+// is not printable ASCII written as \xHH, so that it cannot flood or drive a
+// terminal.
+std::string Echo(std::string_view line)
+{
+    std::string echo;
+    for (const char c : line.substr(0, kEchoLimit)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
+            echo += c;
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            echo += escaped;
+        }
+    }
+    if (line.size() > kEchoLimit) {
+        echo += "...";
+    }
+    return echo;
+}
+
+// Each result goes out at once: a long solve's earlier answers are not held
+// back, and a failed write stops the run instead of losing what follows.
+bool Flushed()
+{
+    if (std::cout.flush()) {
+        return true;
+    }
+    const int error = errno;
+    std::cerr << "talvor4-solve: cannot write the results: " << std::strerror(error) << '\n';
+    return false;
 }
 
 Setup SetupWithOptions(const Geometry& g, const Position& p, const Options& options)
@@ -65,23 +136,43 @@ Setup SetupWithOptions(const Geometry& g, const Position& p, const Options& opti
 int main(int argc, char** argv)
 {
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
+    switch (ParseOptions(argc, argv, options)) {
+    case Parsed::Run:
+        break;
+    case Parsed::Help:
+        std::cout << kUsage;
+        return Flushed() ? 0 : kFailed;
+    case Parsed::Bad:
         std::cerr << kUsage;
-        return 2;
+        return kBadOption;
     }
     const Geometry& g = Geometry::For(options.magnet);
     const Rules rules{&g, options.loseMode, false};
-    TranspositionTable table(24);
     Opponent opponent;
+    std::unique_ptr<TranspositionTable> table;
+    if (options.level ? !opponent.TakeTable()
+                      : !(table = TranspositionTable::Largest(kTableBits, Opponent::kSmallestTableBits))) {
+        std::cerr << "talvor4-solve: not enough memory for the transposition table ("
+                  << (TranspositionTable::BytesFor(Opponent::kSmallestTableBits) >> 20) << " MiB at least)\n";
+        return kFailed;
+    }
+    if (table && table->Bytes() < TranspositionTable::BytesFor(kTableBits)) {
+        std::cerr << "talvor4-solve: a smaller transposition table (" << (table->Bytes() >> 20)
+                  << " MiB): the solves take longer\n";
+    }
     std::string text;
     int lineNumber = 0;
     int failures = 0;
     while (std::getline(std::cin, text)) {
         ++lineNumber;
-        const std::string moves = text.substr(0, text.find_first_of(" \t\r"));
-        const std::optional<Position> position = Replay(g, moves);
+        const std::string_view line = Trimmed(text);
+        if (line.empty()) {
+            continue;
+        }
+        const std::string_view token = line.substr(0, line.find_first_of(kBlanks));
+        const std::optional<Position> position = Replay(g, token == "-" ? std::string_view() : token);
         if (!position) {
-            std::cerr << "line " << lineNumber << ": not a position: " << moves << '\n';
+            std::cerr << "line " << lineNumber << ": not a position: " << Echo(line) << '\n';
             ++failures;
             continue;
         }
@@ -94,16 +185,19 @@ int main(int argc, char** argv)
         if (options.level) {
             const Choice choice = opponent.Choose(SetupWithOptions(g, *position, options), *options.level,
                                                   lineNumber, std::stop_token{});
-            std::cout << moves << ' ' << choice.line << ' ' << choice.score << ' '
+            std::cout << token << ' ' << choice.line << ' ' << choice.score << ' '
                       << (choice.proven ? "proven" : "estimate") << ' ' << micros() << '\n';
-            continue;
+        } else {
+            Search search(*table, rules, *position);
+            int score = 0;
+            int bit = -1;
+            search.Solve(*position, options.weak, score, bit);
+            std::cout << token << ' ' << score << ' ' << (bit < 0 ? 0 : g.LineOfBit(bit) + 1) << ' '
+                      << search.nodes << ' ' << micros() << '\n';
         }
-        Search search(table, rules, *position);
-        int score = 0;
-        int bit = -1;
-        search.Solve(*position, options.weak, score, bit);
-        std::cout << moves << ' ' << score << ' ' << (bit < 0 ? 0 : g.LineOfBit(bit) + 1) << ' '
-                  << search.nodes << ' ' << micros() << '\n';
+        if (!Flushed()) {
+            return kFailed;
+        }
     }
-    return failures == 0 ? 0 : 1;
+    return failures == 0 ? 0 : kRejected;
 }
