@@ -2,6 +2,8 @@
 """The tornado: a countdown of timer ticks over the active magnet, then the
 tornado's sound, a magnet drawn at random and a drop forced at the pointer."""
 
+import time
+
 import harness
 from harness import COUNTDOWN_RECTS, LIME, MENU_MODES, MODES_TORNADO, RED_COUNTER_RECT, wait_for
 
@@ -54,8 +56,12 @@ class Tornado(harness.GameTestCase):
 
 # The menu item "Aimanter à droite", two below "Aimanter à gauche".
 MENU_RIGHT_MAGNET = harness.MENU_LEFT_MAGNET + 2
-# From "21", the countdown shows one digit after this many changes.
-CHANGES_TO_ONE_DIGIT = 12
+# From "20", the twelfth look of the countdown is "9"; one more leaves room
+# for a look caught halfway through a repaint and taken for a tick.
+LOOKS_TO_ONE_DIGIT = 13
+# A repaint draws the digits before the see-through mask follows them: a look
+# counts once it has stayed this long, a small part of a tick.
+STEADY_LOOK = 0.15  # seconds
 ONE_DIGIT_WIDTH = 19  # pixels: the widest digit of the counters' font
 
 
@@ -76,20 +82,23 @@ class ShrinkingCountdown(harness.GameTestCase):
             return self.screen_area(COUNTDOWN_RECTS["droit"])
 
         def next_look():
-            # A look counts once a second screenshot shows it too: one caught
-            # halfway through a repaint is not a change of the countdown.
             look = countdown_look()
-            if look.count(LIME) >= MIN_DIGIT_PIXELS and (not seen or look != seen[-1]) and countdown_look() == look:
-                seen.append(look)
-                return True
-            return False
+            if look.count(LIME) < MIN_DIGIT_PIXELS or (seen and look == seen[-1]):
+                return False
+            steady_until = time.monotonic() + STEADY_LOOK
+            while time.monotonic() < steady_until:
+                time.sleep(harness.POLL_INTERVAL)
+                if countdown_look() != look:
+                    return False
+            seen.append(look)
+            return True
 
-        while len(seen) < CHANGES_TO_ONE_DIGIT:
-            wait_for(next_look, f"countdown change {len(seen) + 1}")
+        while len(seen) < LOOKS_TO_ONE_DIGIT:
+            wait_for(next_look, f"countdown look {len(seen) + 1}")
         # From "9" on, the magnet shows again beside the single digit.
         for _ in range(3):
             self.assertEqual(self.screen_area(beside).count(LIME), 0,
-                             f"lime beside the countdown after {len(seen)} changes")
+                             f"lime beside the countdown after {len(seen)} looks")
             wait_for(next_look, "the next tick")
 
 
