@@ -152,22 +152,6 @@ Bits Geometry::LineMask(int line) const
     return ((Bits{1} << depth) - 1) << (line * stride);
 }
 
-namespace {
-
-// The mirror for one shape of board, unrolled: the search takes it at every node.
-template <int kLines, int kStride>
-Bits MirrorLines(Bits x)
-{
-    constexpr Bits kLine = (Bits{1} << kStride) - 1;
-    Bits mirrored = 0;
-    for (int line = 0; line < kLines; ++line) {
-        mirrored |= ((x >> (line * kStride)) & kLine) << ((kLines - 1 - line) * kStride);
-    }
-    return mirrored;
-}
-
-}  // namespace
-
 Bits Geometry::Mirror(Bits x) const
 {
     if (lines == Setup::kColumns) {

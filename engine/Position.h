@@ -83,12 +83,13 @@ inline Bits Landings(const Geometry& g, const Position& p)
 // for red, yellow for yellow and bi; red follows yellow and bi.
 void Play(Position& p, Bits cell);
 
-// Free cells completing a window of four whose other three are in `x`. Inline,
-// as the search takes it several times a node.
-inline Bits CompletingCells(const Geometry& g, Bits x)
+// Free cells completing a window of four whose other three are in `x`, on a
+// board whose lines take `stride` bits. Inline, as the search takes it several
+// times a node; with a constant stride the shifts become constants too.
+inline Bits CompletingCells(int stride, Bits x)
 {
     Bits r = (x << 1) & (x << 2) & (x << 3);  // on top of three along the line
-    for (const int d : {g.stride, g.stride - 1, g.stride + 1}) {
+    for (const int d : {stride, stride - 1, stride + 1}) {
         Bits p = (x << d) & (x << 2 * d);
         r |= p & (x << 3 * d);
         r |= p & (x >> d);
@@ -97,6 +98,23 @@ inline Bits CompletingCells(const Geometry& g, Bits x)
         r |= p & (x >> 3 * d);
     }
     return r;
+}
+
+inline Bits CompletingCells(const Geometry& g, Bits x)
+{
+    return CompletingCells(g.stride, x);
+}
+
+// The mirror of `x` on a board of `kLines` lines of `kStride` bits.
+template <int kLines, int kStride>
+Bits MirrorLines(Bits x)
+{
+    constexpr Bits kLine = (Bits{1} << kStride) - 1;
+    Bits mirrored = 0;
+    for (int line = 0; line < kLines; ++line) {
+        mirrored |= ((x >> (line * kStride)) & kLine) << ((kLines - 1 - line) * kStride);
+    }
+    return mirrored;
 }
 
 // FourCells on a board holding bi pawns.

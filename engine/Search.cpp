@@ -73,6 +73,8 @@ public:
         int order;
     };
 
+    MoveSorter() = default;
+
     MoveSorter(const Rules& rules, const Position& p, Bits moves, int ttMove)
     {
         const Geometry& g = *rules.geometry;
@@ -100,7 +102,6 @@ public:
     const Candidate* begin() const { return moves_.data(); }
     const Candidate* end() const { return moves_.data() + count_; }
 
-private:
     // Keeps the moves by falling order; among equals, the first added first.
     void Add(Bits cell, int order)
     {
@@ -111,6 +112,7 @@ private:
         moves_[i] = {cell, order};
     }
 
+private:
     std::array<Candidate, 8> moves_{};
     int count_ = 0;
 };
@@ -119,6 +121,62 @@ int Decided(int ply)
 {
     return DecidedValue(ply) * Search::kPoint;
 }
+
+// A horizon's estimate from the cells that would complete a four for either side.
+int Estimate(int mine, int theirs, bool loseMode)
+{
+    const int estimate = kThreatWorth * (mine - theirs);
+    return std::clamp(loseMode ? -estimate : estimate, -kEstimateLimit, kEstimateLimit);
+}
+
+// A board shape known when compiling, for the classic game's fast nodes: its
+// shifts and masks become constants.
+template <int kLines, int kDepth>
+struct Shape {
+    static constexpr int kStride = kDepth + 1;
+    static constexpr int kLineCount = kLines;
+    static constexpr int kCells = kLines * kDepth;
+    static constexpr Bits kBottom = [] {
+        Bits bottom = 0;
+        for (int line = 0; line < kLines; ++line) {
+            bottom |= Bits{1} << (line * kStride);
+        }
+        return bottom;
+    }();
+    static constexpr Bits kBoard = kBottom * ((Bits{1} << kDepth) - 1);
+
+    // Per bit, the bit of its mirror image.
+    static constexpr std::array<std::uint8_t, 64> kMirrorBit = [] {
+        std::array<std::uint8_t, 64> mirror{};
+        for (int bit = 0; bit < kLines * kStride; ++bit) {
+            mirror[bit] = static_cast<std::uint8_t>((kLines - 1 - bit / kStride) * kStride + bit % kStride);
+        }
+        return mirror;
+    }();
+
+    static Bits Fours(Bits own) { return CompletingCells(kStride, own) & kBoard & ~own; }
+    static Bits MirrorOf(Bits cell) { return Bits{1} << kMirrorBit[BitIndex(cell)]; }
+    static int CentreRank(Bits cell) { return std::abs(2 * (BitIndex(cell) / kStride) - (kLines - 1)); }
+};
+
+// The classic game's fast nodes count bits with the processor's own
+// instruction, where it has one; where not, they are not taken: the general
+// ones search the same nodes.
+#if defined(__x86_64__)
+#define FAST_COUNT [[gnu::target("popcnt")]]
+bool CountsFast()
+{
+    return __builtin_cpu_supports("popcnt");
+}
+#else
+#define FAST_COUNT
+bool CountsFast()
+{
+    return true;
+}
+#endif
+using ColumnShape = Shape<Setup::kColumns, Setup::kRows>;  // the bottom and top magnets
+using RowShape = Shape<Setup::kRows, Setup::kColumns>;     // the left and right magnets
 
 constexpr auto kRelaxed = std::memory_order_relaxed;
 
@@ -221,7 +279,7 @@ void TranspositionTable::Store(const Entry& entry)
 }
 
 Search::Search(TranspositionTable& table, const Rules& rules, const Position& root)
-    : table_(table), rules_(rules)
+    : table_(table), rules_(rules), plainRules_(!rules.biOption && !rules.loseMode && CountsFast())
 {
     table_.Age();
     // The counters follow from the pawns on the board along one game, so the
@@ -242,8 +300,8 @@ void Search::SetLimits(std::chrono::steady_clock::time_point deadline, std::stop
 }
 
 Search::Search(const Search& main, BusyTable& busy, std::stop_token round)
-    : table_(main.table_), rules_(main.rules_), salt_(main.salt_), deadline_(main.deadline_),
-      stop_(main.stop_), round_(std::move(round)), busy_(&busy)
+    : table_(main.table_), rules_(main.rules_), plainRules_(main.plainRules_), salt_(main.salt_),
+      deadline_(main.deadline_), stop_(main.stop_), round_(std::move(round)), busy_(&busy)
 {
 }
 
@@ -255,9 +313,28 @@ void Search::CheckLimits()
     }
 }
 
+namespace {
+
+Bits Turn(int kind, int side)
+{
+    return (static_cast<Bits>(kind) << 56) | (static_cast<Bits>(side) << 60);
+}
+
+// Whether the mirror image comes first, the one a position is stored as.
+bool MirrorFirst(Bits red, Bits yellow, Bits mirrorRed, Bits mirrorYellow)
+{
+    return mirrorRed < red || (mirrorRed == red && mirrorYellow < yellow);
+}
+
+}  // namespace
+
+std::uint64_t Search::KeyOf(Bits red, Bits yellow, Bits bi, Bits turn) const
+{
+    return Mix(Mix(Mix(red ^ salt_) ^ yellow) ^ bi ^ turn);
+}
+
 std::uint64_t Search::Key(const Position& p, bool& mirrored) const
 {
-    const Bits turn = (static_cast<Bits>(p.kind) << 56) | (static_cast<Bits>(p.side) << 60);
     Bits red = p.red;
     Bits yellow = p.yellow;
     // Without bi pawns no move makes two fours at once, so which of the board's
@@ -267,13 +344,13 @@ std::uint64_t Search::Key(const Position& p, bool& mirrored) const
         const Geometry& g = *rules_.geometry;
         const Bits mirrorRed = g.Mirror(red);
         const Bits mirrorYellow = g.Mirror(yellow);
-        if (mirrorRed < red || (mirrorRed == red && mirrorYellow < yellow)) {
+        mirrored = MirrorFirst(red, yellow, mirrorRed, mirrorYellow);
+        if (mirrored) {
             red = mirrorRed;
             yellow = mirrorYellow;
-            mirrored = true;
         }
     }
-    return Mix(Mix(Mix(red ^ salt_) ^ yellow) ^ p.bi ^ turn);
+    return KeyOf(red, yellow, p.bi, Turn(p.kind, p.side));
 }
 
 bool Search::Reaches(const Position& p, int depth) const
@@ -288,8 +365,7 @@ int Search::Evaluate(const Position& p) const
     const Bits future = g.cells & ~p.reach;
     const int mine = std::popcount(FourCells(g, p.Colour(me), p.bi) & future);
     const int theirs = std::popcount(FourCells(g, p.Colour(Opposite(me)), p.bi) & future);
-    const int estimate = kThreatWorth * (mine - theirs);
-    return std::clamp(rules_.loseMode ? -estimate : estimate, -kEstimateLimit, kEstimateLimit);
+    return Estimate(mine, theirs, rules_.loseMode);
 }
 
 int Search::Chance(const Position& p, int alpha, int beta, int depth)
@@ -345,16 +421,24 @@ int Search::MoveValue(const Position& p, Bits cell, int depth)
 
 std::optional<int> Search::ChildCutoff(const Position& p, Bits moves, int beta, int depth) const
 {
+    return CutoffAmong(moves, beta, depth, [&](Bits cell) {
+        Position child = p;
+        Play(child, cell);
+        bool mirrored = false;
+        return Key(child, mirrored);
+    });
+}
+
+template <class ChildKey>
+std::optional<int> Search::CutoffAmong(Bits moves, int beta, int depth, ChildKey childKey) const
+{
     const int childDepth = depth == kExactDepth ? depth : depth - 1;
     // Every child's line is asked for before the first is read, so that the
     // fetches overlap instead of following each other.
     std::array<std::uint64_t, 8> keys{};
     int count = 0;
     for (Bits rest = moves; rest != 0; rest &= rest - 1) {
-        Position child = p;
-        Play(child, rest & -rest);
-        bool mirrored = false;
-        keys[count] = Key(child, mirrored);
+        keys[count] = childKey(rest & -rest);
         table_.Prefetch(keys[count++]);
     }
     for (int i = 0; i < count; ++i) {
@@ -464,7 +548,23 @@ std::optional<int> Search::Prepare(const Position& p, Node& node) const
     if (const std::optional<int> value = ForcedMoves(p, node)) {
         return value;
     }
-    // Step 5: the window narrowed to what the game's length allows.
+    if (const std::optional<int> value = NarrowWindow(node)) {
+        return value;
+    }
+    // Step 6: the horizon.
+    if (Reaches(p, node.depth)) {
+        node.depth = kExactDepth;
+    }
+    if (node.depth <= 0) {
+        return std::clamp(Evaluate(p), node.low, node.high);
+    }
+    return std::nullopt;
+}
+
+// Step 5: the window narrowed to what the game's length allows; the value
+// when it closes.
+std::optional<int> Search::NarrowWindow(Node& node)
+{
     if (node.beta > node.high) {
         node.beta = node.high;
         if (node.alpha >= node.beta) {
@@ -476,13 +576,6 @@ std::optional<int> Search::Prepare(const Position& p, Node& node) const
         if (node.alpha >= node.beta) {
             return node.alpha;
         }
-    }
-    // Step 6: the horizon.
-    if (Reaches(p, node.depth)) {
-        node.depth = kExactDepth;
-    }
-    if (node.depth <= 0) {
-        return std::clamp(Evaluate(p), node.low, node.high);
     }
     return std::nullopt;
 }
@@ -520,31 +613,49 @@ int Search::SearchMoves(const Position& p, Node& node, int& bestMove)
 {
     const MoveSorter sorter(rules_, p, node.moves, node.ttMove);
     const int childDepth = node.depth == kExactDepth ? node.depth : node.depth - 1;
+    const auto play = [&p](Bits cell) {
+        Position child = p;
+        Play(child, cell);
+        return child;
+    };
+    const auto value = [&](const Position& child) {
+        return ChildValue(p.side, child, node.alpha, node.beta, childDepth);
+    };
+    const auto key = [this](const Position& child) {
+        bool mirrored = false;
+        return Key(child, mirrored);
+    };
+    return SearchInOrder(sorter, node, p.stones < kSharedPlies && p.kind != kBi, play, value, key, bestMove);
+}
+
+template <class Sorter, class PlayFn, class ValueFn, class KeyFn>
+int Search::SearchInOrder(const Sorter& sorter, Node& node, bool mayShare, PlayFn play, ValueFn value,
+                          KeyFn key, int& bestMove)
+{
     int best = -kInfinity;
     // Returns true when the node is decided.
-    const auto search = [&](Bits cell, const Position& child) {
-        const int value = ChildValue(p.side, child, node.alpha, node.beta, childDepth);
+    const auto search = [&](Bits cell, const auto& child) {
+        const int found = value(child);
         if (stopped) {
             return true;
         }
-        if (value > best) {
-            best = value;
+        if (found > best) {
+            best = found;
             bestMove = BitIndex(cell);
         }
-        if (value > node.alpha) {
-            node.alpha = value;
+        if (found > node.alpha) {
+            node.alpha = found;
         }
         return node.alpha >= node.beta;
     };
     // With other threads, a move one of them is searching waits until the
     // others are done: by then its value is likely in the table.
-    const bool share = busy_ != nullptr && p.stones < kSharedPlies && p.kind != kBi;
+    const bool share = busy_ != nullptr && mayShare;
     std::array<Bits, 8> deferred{};
     int deferredCount = 0;
     bool first = true;
     for (const auto& [cell, order] : sorter) {
-        Position child = p;
-        Play(child, cell);
+        const auto child = play(cell);
         if (!share || first) {
             first = false;
             if (search(cell, child)) {
@@ -552,23 +663,20 @@ int Search::SearchMoves(const Position& p, Node& node, int& bestMove)
             }
             continue;
         }
-        bool mirrored = false;
-        const std::uint64_t key = Key(child, mirrored);
-        if (busy_->Busy(key)) {
+        const std::uint64_t childKey = key(child);
+        if (busy_->Busy(childKey)) {
             deferred[deferredCount++] = cell;
             continue;
         }
-        busy_->Enter(key);
+        busy_->Enter(childKey);
         const bool decided = search(cell, child);
-        busy_->Leave(key);
+        busy_->Leave(childKey);
         if (decided) {
             return stopped ? 0 : best;
         }
     }
     for (int i = 0; i < deferredCount; ++i) {
-        Position child = p;
-        Play(child, deferred[i]);
-        if (search(deferred[i], child)) {
+        if (search(deferred[i], play(deferred[i]))) {
             return stopped ? 0 : best;
         }
     }
@@ -593,6 +701,15 @@ void Search::Store(const Node& node, int alphaIn, int best, int bestMove, std::u
 
 int Search::Negamax(const Position& p, int alpha, int beta, int depth)
 {
+    if (plainRules_ && IsPlain(p)) {
+        const Geometry& g = *rules_.geometry;
+        const Bits own = p.Colour(p.kind);
+        const Bits other = p.Colour(Opposite(p.kind));
+        const PlainPosition plain{own, other, g.Mirror(own), g.Mirror(other), p.reach, p.stones};
+        return rules_.geometry->lines == ColumnShape::kLineCount
+                   ? PlainNegamax<ColumnShape>(plain, alpha, beta, depth)
+                   : PlainNegamax<RowShape>(plain, alpha, beta, depth);
+    }
     const std::uint64_t nodesBefore = nodes;
     if (!Enter()) {
         return 0;
@@ -621,6 +738,147 @@ int Search::Negamax(const Position& p, int alpha, int beta, int depth)
     }
     Store(node, alphaIn, best, bestMove, nodes - nodesBefore);
     return best;
+}
+
+// The classic game's positions: every one a search of them reaches is one too.
+bool Search::IsPlain(const Position& p)
+{
+    const int reds = std::popcount(p.red);
+    const int yellows = std::popcount(p.yellow);
+    return p.bi == 0 && p.Occupied() == p.reach && p.redSupply == GameState::kFullSupply - reds &&
+           p.yellowSupply == GameState::kFullSupply - yellows && p.kind == p.side &&
+           p.kind == (reds == yellows ? kRed : kYellow);
+}
+
+// Negamax's steps for the classic game's positions, on two words a position.
+template <class S>
+FAST_COUNT int Search::PlainNegamax(const PlainPosition& p, int alpha, int beta, int depth)
+{
+    const std::uint64_t nodesBefore = nodes;
+    if (!Enter()) {
+        return 0;
+    }
+    Node node{.alpha = alpha, .beta = beta, .depth = depth};
+    node.key = PlainKey<S>(p, node.mirrored);
+    table_.Prefetch(node.key);
+    if (const std::optional<int> value = PlainPrepare<S>(p, node)) {
+        return *value;
+    }
+    if (const std::optional<int> value = Probe(node, true)) {
+        return *value;
+    }
+    if (p.stones < kChildProbePlies) {
+        const auto childKey = [&](Bits cell) {
+            bool mirrored = false;
+            return PlainKey<S>(PlainChild<S>(p, cell), mirrored);
+        };
+        if (const std::optional<int> cutoff = CutoffAmong(node.moves, node.beta, node.depth, childKey)) {
+            return *cutoff;
+        }
+    }
+    const int alphaIn = node.alpha;
+    int bestMove = -1;
+    const int best = PlainSearchMoves<S>(p, node, bestMove);
+    if (stopped) {
+        return 0;
+    }
+    Store(node, alphaIn, best, bestMove, nodes - nodesBefore);
+    return best;
+}
+
+template <class S>
+Search::PlainPosition Search::PlainChild(const PlainPosition& p, Bits cell)
+{
+    return {p.other,        p.own | cell, p.mirrorOther, p.mirrorOwn | S::MirrorOf(cell),
+            p.reach | cell, p.stones + 1};
+}
+
+template <class S>
+std::uint64_t Search::PlainKey(const PlainPosition& p, bool& mirrored) const
+{
+    const bool redMoves = (p.stones & 1) == 0;
+    Bits red = redMoves ? p.own : p.other;
+    Bits yellow = redMoves ? p.other : p.own;
+    const Bits mirrorRed = redMoves ? p.mirrorOwn : p.mirrorOther;
+    const Bits mirrorYellow = redMoves ? p.mirrorOther : p.mirrorOwn;
+    mirrored = MirrorFirst(red, yellow, mirrorRed, mirrorYellow);
+    if (mirrored) {
+        red = mirrorRed;
+        yellow = mirrorYellow;
+    }
+    const int colour = redMoves ? kRed : kYellow;
+    return KeyOf(red, yellow, 0, Turn(colour, colour));
+}
+
+// Steps 2 to 6: a four of the mover's wins at once, and nothing else can.
+template <class S>
+FAST_COUNT std::optional<int> Search::PlainPrepare(const PlainPosition& p, Node& node) const
+{
+    Bits moves = (p.reach + S::kBottom) & S::kBoard;
+    if (moves == 0) {
+        return 0;
+    }
+    const int ply = p.stones + 1;
+    if ((S::Fours(p.own) & moves) != 0) {
+        return Decided(ply);
+    }
+    if (ply == S::kCells) {
+        return 0;
+    }
+    const Bits theirs = S::Fours(p.other) & ~p.reach;
+    if (const Bits forced = moves & theirs; forced != 0) {
+        if (std::popcount(forced) > 1) {
+            return -Decided(ply + 1);
+        }
+        moves = forced;
+    }
+    moves &= ~(theirs >> 1);
+    if (moves == 0) {
+        return -Decided(ply + 1);
+    }
+    node.moves = moves;
+    node.low = -Decided(ply + 3);
+    node.high = Decided(ply + 2);
+    if (const std::optional<int> value = NarrowWindow(node)) {
+        return value;
+    }
+    if (node.depth >= S::kCells - p.stones) {
+        node.depth = kExactDepth;
+    }
+    if (node.depth <= 0) {
+        const Bits future = S::kBoard & ~p.reach;
+        const int mine = std::popcount(S::Fours(p.own) & future);
+        const int theirsLeft = std::popcount(S::Fours(p.other) & future);
+        return std::clamp(Estimate(mine, theirsLeft, false), node.low, node.high);
+    }
+    return std::nullopt;
+}
+
+template <class S>
+FAST_COUNT int Search::PlainSearchMoves(const PlainPosition& p, Node& node, int& bestMove)
+{
+    MoveSorter sorter;
+    const Bits future = S::kBoard & ~p.reach;
+    for (Bits rest = node.moves; rest != 0; rest &= rest - 1) {
+        const Bits cell = rest & -rest;
+        int order = -S::CentreRank(cell);
+        if (BitIndex(cell) == node.ttMove) {
+            order += kRememberedWeight;
+        } else {
+            order += std::popcount(S::Fours(p.own | cell) & future & ~cell) * kThreatWeight;
+        }
+        sorter.Add(cell, order);
+    }
+    const int childDepth = node.depth == kExactDepth ? node.depth : node.depth - 1;
+    const auto play = [&p](Bits cell) { return PlainChild<S>(p, cell); };
+    const auto value = [&](const PlainPosition& child) {
+        return -PlainNegamax<S>(child, -node.beta, -node.alpha, childDepth);
+    };
+    const auto key = [this](const PlainPosition& child) {
+        bool mirrored = false;
+        return PlainKey<S>(child, mirrored);
+    };
+    return SearchInOrder(sorter, node, p.stones < kSharedPlies, play, value, key, bestMove);
 }
 
 int Search::Root(const Position& p, int alpha, int beta, int depth, int& bestBit)

@@ -201,12 +201,44 @@ private:
     int SearchMoves(const Position& p, Node& node, int& bestMove);
     void Store(const Node& node, int alphaIn, int best, int bestMove, std::uint64_t work);
 
+    // Step 5, shared by both kinds of node.
+    static std::optional<int> NarrowWindow(Node& node);
+    template <class Sorter, class PlayFn, class ValueFn, class KeyFn>
+    int SearchInOrder(const Sorter& sorter, Node& node, bool mayShare, PlayFn play, ValueFn value, KeyFn key,
+                      int& bestMove);
+
+    // The classic game's positions (win mode, no bi pawn, no hole, counters as
+    // plain alternating play leaves them) take the same steps on the mover's
+    // and the other side's pawns alone, with the board's shape a constant.
+    struct PlainPosition {
+        Bits own = 0;
+        Bits other = 0;
+        Bits mirrorOwn = 0;  // kept along for the key, which needs the mirror image at every node
+        Bits mirrorOther = 0;
+        Bits reach = 0;
+        int stones = 0;
+    };
+    static bool IsPlain(const Position& p);
+    template <class S>
+    static PlainPosition PlainChild(const PlainPosition& p, Bits cell);
+    template <class S>
+    int PlainNegamax(const PlainPosition& p, int alpha, int beta, int depth);
+    template <class S>
+    std::uint64_t PlainKey(const PlainPosition& p, bool& mirrored) const;
+    template <class S>
+    std::optional<int> PlainPrepare(const PlainPosition& p, Node& node) const;
+    template <class S>
+    int PlainSearchMoves(const PlainPosition& p, Node& node, int& bestMove);
+
     // The same key for a board and its mirror image where the two are worth the
     // same, with whether `p` was mirrored to get it.
     std::uint64_t Key(const Position& p, bool& mirrored) const;
     // The value of `p` when the table already knows that one of `moves` makes it
     // at least `beta`; the moves are the other side's turn to reply (no bi option).
     std::optional<int> ChildCutoff(const Position& p, Bits moves, int beta, int depth) const;
+    template <class ChildKey>
+    std::optional<int> CutoffAmong(Bits moves, int beta, int depth, ChildKey childKey) const;
+    std::uint64_t KeyOf(Bits red, Bits yellow, Bits bi, Bits turn) const;
     int Chance(const Position& p, int alpha, int beta, int depth);
     int ChildValue(int me, const Position& child, int alpha, int beta, int depth);
     int Evaluate(const Position& p) const;
@@ -214,6 +246,7 @@ private:
 
     TranspositionTable& table_;
     Rules rules_;
+    bool plainRules_ = false;  // the win mode without the bi pawn
     std::uint64_t salt_ = 0;
     std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
     std::stop_token stop_;
