@@ -14,7 +14,7 @@ SANITIZED = False
 # Longer than any answer below takes; a run past it is a fault (a whole-board solve).
 TIMEOUT = 60  # seconds
 MIB = 1 << 20
-# The address space of the reproduction: too little for the full table.
+# The address space of the reproduction: too little for a table of 256 MiB.
 SHORT_ADDRESS_SPACE = 200_000 * 1024  # bytes
 
 
@@ -48,6 +48,18 @@ class Input(unittest.TestCase):
         result = run(b" 4453\n", "--level", "fort")
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertRegex(result.stdout, rb"^4453 [1-7] -?[0-9]+ (proven|estimate) [0-9]+\n$")
+
+    def test_a_table_size_is_a_power_of_two_mebibytes(self):
+        for size in [b"1", b"8"]:
+            with self.subTest(size):
+                result = run(QUICK + b"\n", "--table", size)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertRegex(result.stdout, b"^" + QUICK_ANSWER + b"$")
+        for size in [b"0", b"3", b"32768", b"-4", b"4x", b""]:
+            with self.subTest(size):
+                result = run(QUICK + b"\n", "--table", size)
+                self.assertEqual((result.returncode, result.stdout), (2, b""))
+                self.assertIn(b"usage: talvor4-solve", result.stderr)
 
     def test_blank_lines_are_skipped(self):
         for name, text in [("empty", b"\n"), ("crlf", b"\r\n"), ("blanks", b" \t \r\n"), ("several", b"\n\n\r\n")]:
@@ -125,7 +137,7 @@ class Memory(unittest.TestCase):
             self.skipTest("the sanitizers reserve more address space than any limit here")
 
     def test_a_short_address_space_gives_a_smaller_table(self):
-        result = run(QUICK + b"\n", limit=SHORT_ADDRESS_SPACE)
+        result = run(QUICK + b"\n", "--table", "256", limit=SHORT_ADDRESS_SPACE)
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertRegex(result.stdout, b"^" + QUICK_ANSWER + b"$")
         self.assertRegex(result.stderr, rb"^talvor4-solve: a smaller transposition table \([0-9]+ MiB\)")

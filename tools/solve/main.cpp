@@ -7,6 +7,7 @@
 #include "engine/Search.h"
 #include "tools/common/CommandLine.h"
 
+#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -28,11 +29,12 @@ struct Options {
     std::optional<std::uint64_t> nodes;
     int threads = 1;
     bool progress = false;
+    int tableMiB = 4;
 };
 
 constexpr const char* kUsage =
     "usage: talvor4-solve [--magnet bas|haut|gauche|droit] [--lose] [--weak]\n"
-    "                     [--nodes N] [--threads N] [--progress]\n"
+    "                     [--nodes N] [--threads N] [--table MIB] [--progress]\n"
     "                     [--level debutant|moyen|fort|expert] < positions\n"
     "\n"
     "Reads one position a line: a move string of 1-based line digits played from\n"
@@ -48,6 +50,9 @@ constexpr const char* kUsage =
     "bounds the level's search instead of its time.\n"
     "--threads N solves each position with N threads sharing the table (1 to 64;\n"
     "default 1); the nodes are those of every thread.\n"
+    "--table MIB gives the transposition table MIB mebibytes, a power of two from\n"
+    "1 to 16384 (default 4, which the processor's caches hold: the fastest for\n"
+    "solves of up to some ten million nodes; larger solves gain from more).\n"
     "--progress prints on standard error, after each step of a solve, the bounds\n"
     "of the score proven so far and the seconds taken.\n"
     "Exit status: 0 when every line was answered, 1 when a line was rejected,\n"
@@ -57,7 +62,7 @@ constexpr int kRejected = 1;
 constexpr int kBadOption = 2;
 constexpr int kFailed = 3;
 constexpr int kMostThreads = 64;
-constexpr int kTableBits = 24;  // 256 MiB; a smaller table only makes the solves slower
+constexpr int kMostTableMiB = 16384;
 constexpr std::size_t kEchoLimit = 80;
 constexpr std::string_view kBlanks = " \t\r";
 
@@ -94,6 +99,12 @@ Parsed ParseOptions(int argc, char** argv, Options& options)
                                   [&](std::string_view text) {
                                       return tools::ParseNumber(text, options.threads) &&
                                              options.threads > 0 && options.threads <= kMostThreads;
+                                  })
+                          .Option("--table",
+                                  [&](std::string_view text) {
+                                      return tools::ParseNumber(text, options.tableMiB) &&
+                                             options.tableMiB > 0 && options.tableMiB <= kMostTableMiB &&
+                                             std::has_single_bit(static_cast<unsigned>(options.tableMiB));
                                   })
                           .Option("--level",
                                   [&](std::string_view name) {
@@ -173,13 +184,15 @@ int main(int argc, char** argv)
     const Rules rules{&g, options.loseMode, false};
     Opponent opponent;
     std::unique_ptr<TranspositionTable> table;
+    // Entries of 16 bytes: 2^16 to the mebibyte.
+    const int tableBits = 16 + std::countr_zero(static_cast<unsigned>(options.tableMiB));
     if (options.level ? !opponent.TakeTable()
-                      : !(table = TranspositionTable::Largest(kTableBits, Opponent::kSmallestTableBits))) {
+                      : !(table = TranspositionTable::Largest(tableBits, Opponent::kSmallestTableBits))) {
         std::cerr << "talvor4-solve: not enough memory for the transposition table ("
                   << (TranspositionTable::BytesFor(Opponent::kSmallestTableBits) >> 20) << " MiB at least)\n";
         return kFailed;
     }
-    if (table && table->Bytes() < TranspositionTable::BytesFor(kTableBits)) {
+    if (table && table->Bytes() < TranspositionTable::BytesFor(tableBits)) {
         std::cerr << "talvor4-solve: a smaller transposition table (" << (table->Bytes() >> 20)
                   << " MiB): the solves take longer\n";
     }
