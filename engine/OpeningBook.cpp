@@ -17,17 +17,6 @@ Bits HeightKey(const Geometry& g, Bits red, Bits reach)
     return red + reach + g.bottom;
 }
 
-// A position a book may hold: no bi pawn, no hole, counters and the pawn due
-// as plain alternating play leaves them.
-bool IsPlain(const Position& p)
-{
-    const int reds = std::popcount(p.red);
-    const int yellows = std::popcount(p.yellow);
-    return p.bi == 0 && p.Occupied() == p.reach && p.redSupply == GameState::kFullSupply - reds &&
-           p.yellowSupply == GameState::kFullSupply - yellows && p.kind == p.side &&
-           p.kind == (reds == yellows ? kRed : kYellow);
-}
-
 std::string_view NextLine(std::string_view& text)
 {
     const std::size_t end = std::min(text.find('\n'), text.size());

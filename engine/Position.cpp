@@ -170,6 +170,15 @@ Bits& PawnsOf(Position& p, int kind)
 
 }  // namespace
 
+bool IsPlain(const Position& p)
+{
+    const int reds = std::popcount(p.red);
+    const int yellows = std::popcount(p.yellow);
+    return p.bi == 0 && p.Occupied() == p.reach && p.redSupply == GameState::kFullSupply - reds &&
+           p.yellowSupply == GameState::kFullSupply - yellows && p.kind == p.side &&
+           p.kind == (reds == yellows ? kRed : kYellow);
+}
+
 void Play(Position& p, Bits cell)
 {
     PawnsOf(p, p.kind) |= cell;

@@ -73,6 +73,11 @@ struct Position {
     Bits Colour(int colour) const { return colour == kRed ? red : yellow; }
 };
 
+// Whether `p` is one of plain alternating play: no bi pawn, no hole, the
+// counters as the pawns on the board leave them, and the pawn due red's after
+// as many red pawns as yellow ones, yellow's otherwise.
+bool IsPlain(const Position& p);
+
 // The cells where a pawn can land: one per line that is not full.
 inline Bits Landings(const Geometry& g, const Position& p)
 {

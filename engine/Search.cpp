@@ -740,16 +740,6 @@ int Search::Negamax(const Position& p, int alpha, int beta, int depth)
     return best;
 }
 
-// The classic game's positions: every one a search of them reaches is one too.
-bool Search::IsPlain(const Position& p)
-{
-    const int reds = std::popcount(p.red);
-    const int yellows = std::popcount(p.yellow);
-    return p.bi == 0 && p.Occupied() == p.reach && p.redSupply == GameState::kFullSupply - reds &&
-           p.yellowSupply == GameState::kFullSupply - yellows && p.kind == p.side &&
-           p.kind == (reds == yellows ? kRed : kYellow);
-}
-
 // Negamax's steps for the classic game's positions, on two words a position.
 template <class S>
 FAST_COUNT int Search::PlainNegamax(const PlainPosition& p, int alpha, int beta, int depth)

@@ -218,7 +218,6 @@ private:
         Bits reach = 0;
         int stones = 0;
     };
-    static bool IsPlain(const Position& p);
     template <class S>
     static PlainPosition PlainChild(const PlainPosition& p, Bits cell);
     template <class S>

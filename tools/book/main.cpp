@@ -6,7 +6,10 @@
 // The other side's positions on the way get a move too, from the values found
 // after their answers, where they are not lost: the hint then keeps the value
 // for a player facing the book's side. With --width W, every position of
-// fewer than W pawns that is not lost gets a move too, whoever reached it.
+// fewer than W pawns that is not lost gets a move too, whoever reached it;
+// --from F leaves out those of fewer than F pawns, and --known BOOK takes the
+// moves of an earlier book as they stand, so that a wider book is made layer
+// by layer and a run cut short goes on from what it wrote.
 // Threads share out the other side's answers; each has its own table, so which
 // of several good moves a position gets may change from run to run.
 // Writes the book on standard output; on standard error its figures, and each
@@ -19,7 +22,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -35,12 +40,13 @@ using namespace engine;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kUsage =
-    "usage: talvor4-book [--magnet bas|gauche] [--nodes N] [--plies P] [--width W] [--threads T] > book\n"
+    "usage: talvor4-book [--magnet bas|gauche] [--nodes N] [--plies P] [--width W] [--from F]\n"
+    "                    [--known BOOK] [--threads T] > book\n"
     "  bas (the default): engine/book/classic.book, also played under the top magnet\n"
     "  gauche: engine/book/sideways.book, also played under the right magnet\n";
 
 constexpr std::pair<std::string_view, Magnet> kMagnets[] = {{"bas", Magnet::Bas}, {"gauche", Magnet::Gauche}};
-constexpr int kTableBits = 25;  // 512 MiB a thread: the solves along a line share much
+constexpr int kTableBits = 22;  // 64 MiB a thread: the solves along a line share much
 constexpr std::size_t kKeptLeaves = 16;
 
 struct Options {
@@ -48,6 +54,8 @@ struct Options {
     std::uint64_t quickNodes = OpeningBook::kLeafNodes;  // what Expert is sure to search in its budget
     int maxPlies = 42;                                   // a cap for trial runs
     int width = 0;
+    int from = 0;
+    std::string known;
     int threads = 1;
 };
 
@@ -64,6 +72,12 @@ bool ParseOptions(int argc, char** argv, Options& options)
                 [&](std::string_view text) { return tools::ParseNumber(text, options.quickNodes); })
         .Option("--plies", [&](std::string_view text) { return tools::ParseNumber(text, options.maxPlies); })
         .Option("--width", [&](std::string_view text) { return tools::ParseNumber(text, options.width); })
+        .Option("--from", [&](std::string_view text) { return tools::ParseNumber(text, options.from); })
+        .Option("--known",
+                [&](std::string_view path) {
+                    options.known = path;
+                    return !path.empty();
+                })
         .Option("--threads",
                 [&](std::string_view text) {
                     return tools::ParseNumber(text, options.threads) && options.threads > 0;
@@ -82,7 +96,10 @@ struct Task {
 
 class Generator {
 public:
-    explicit Generator(const Options& options) : options_(options) {}
+    Generator(const Options& options, std::optional<OpeningBook> known)
+        : options_(options), known_(std::move(known))
+    {
+    }
 
     void Run()
     {
@@ -215,6 +232,13 @@ private:
         }
         // The answers first: the threads share them out meanwhile.
         GiveAnswers(p, moves, kBothSides);
+        if (p.stones < options_.from) {
+            return;
+        }
+        if (const std::optional<BookMove> move = known_ ? known_->MoveFor(p) : std::nullopt) {
+            Add(moves, *move, Key(p), p.stones, worker);
+            return;
+        }
         int value = 0;
         if (const std::optional<std::uint64_t> nodes = NodesToSolve(worker, p, value)) {
             AddLeaf(moves, *nodes, Key(p), value);
@@ -372,6 +396,7 @@ private:
     }
 
     Options options_;
+    std::optional<OpeningBook> known_;
     const Geometry& g_ = Geometry::For(options_.magnet);
     Rules rules_{&g_, false, false};
 
@@ -400,7 +425,17 @@ int main(int argc, char** argv)
         std::cerr << kUsage;
         return 2;
     }
-    Generator generator(options);
+    std::optional<OpeningBook> known;
+    if (!options.known.empty()) {
+        std::ifstream file(options.known);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        known = OpeningBook::Read(text, Geometry::For(options.magnet));
+        if (!file || !known) {
+            std::cerr << "talvor4-book: " << options.known << " is not a book of this board\n";
+            return 2;
+        }
+    }
+    Generator generator(options, std::move(known));
     generator.Run();
     generator.Report();
     generator.Write(std::cout);
