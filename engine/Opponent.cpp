@@ -113,11 +113,10 @@ Choice ExpertChoice(Search& search, const Rules& rules, const Position& root, co
             if (sign == 0) {
                 return {LineNumber(g, bit), 0, true};  // the move keeps the draw
             }
-            if (sign > 0) {
-                choice = {LineNumber(g, bit), sign, false};
-            }
             // Within the sign: the quickest win, or the move that puts a loss
-            // off the longest; failing that, one proven to lose no sooner.
+            // off the longest; failing that, the sign stays proven: by a move
+            // proven to win, or in a loss by any move, one proven to lose no
+            // sooner than the bound reached where there is one.
             allowance.Grant(search, 4, stop);
             const int most = DecidedValue(root.stones + 1);
             int score = 0;
@@ -128,10 +127,7 @@ Choice ExpertChoice(Search& search, const Rules& rules, const Position& root, co
                          : search.SolveWithin(root, -most, -1, score, bit)) {
                 return {LineNumber(g, bit), score, true};
             }
-            if (sign < 0 && bit >= 0) {
-                choice = {LineNumber(g, bit), score, false};
-            }
-            return choice;
+            return {bit >= 0 ? LineNumber(g, bit) : choice.line, sign, true};
         }
         if (stop.stop_requested()) {
             return choice;

@@ -15,8 +15,9 @@ enum class Level { Debutant, Moyen, Fort, Expert };
 
 struct Choice {
     int line = 0;  // 1-based column (top or bottom magnet) or row (left or right); 0: no move
-    // From the mover's side: exact when proven, but for a book move only the
-    // value's sign (1 a win, 0 a draw, -1 a loss); an estimate otherwise.
+    // From the mover's side: exact when proven, but only the value's sign (1 a
+    // win, 0 a draw, -1 a loss) for a book move and where the exact value was
+    // not found in time; an estimate otherwise.
     int score = 0;
     bool proven = false;  // the move keeps the game's value, which the score gives
 };

@@ -210,6 +210,30 @@ TEST_P(ExactTest, ExpertPlaysAMoveWorthTheExactValue)
 INSTANTIATE_TEST_SUITE_P(Positions, ExactTest, testing::ValuesIn(kExact),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Red wins here: a weak solve proves it within Expert's budget, the exact
+// value (red's win by its 20th pawn) takes some nine million nodes more.
+TEST(OpponentTest, AWinProvenWithoutItsExactValueIsProvenByItsSign)
+{
+    const Geometry& g = Geometry::For(Magnet::Bas);
+    const std::optional<Position> p = Replay(g, "47565112");
+    ASSERT_TRUE(p);
+    Opponent opponent;
+    opponent.SetNodeBudget(2'000'000);
+    const Choice choice = opponent.Choose(ToSetup(g, *p), Level::Expert, 1, {});
+    EXPECT_TRUE(choice.proven);
+    EXPECT_GE(choice.score, 1);
+    ASSERT_TRUE(HasLanding(ToSetup(g, *p), choice.line));
+
+    Position child = *p;
+    Play(child, Landings(g, *p) & g.LineMask(choice.line - 1));
+    TranspositionTable table(20);
+    Search search(table, Rules{&g, false, false}, child);
+    int sign = 0;
+    int bit = -1;
+    ASSERT_TRUE(search.Solve(child, true, sign, bit));
+    EXPECT_EQ(sign, -1) << "line " << choice.line << " keeps the win";
+}
+
 TEST(OpponentTest, NoLandingGivesNoMove)
 {
     engine::Setup setup =
