@@ -256,7 +256,9 @@ Choice Opponent::Choose(const Setup& setup, Level level, std::uint64_t seed, con
     if (!nodeBudget_ && std::thread::hardware_concurrency() >= 2) {
         search.SetThreads(2);
     }
-    const Allowance allowance{start, Budget(level), nodeBudget_};
+    // The searches stop a hundredth early: what they found still has to come
+    // back from the threads, within the budget.
+    const Allowance allowance{start, Budget(level) * 99 / 100, nodeBudget_};
     allowance.Grant(search, 4, stop);
     if (level == Level::Expert) {
         if (const std::optional<BookMove> move = OpeningBook::Lookup(setup)) {
