@@ -2,7 +2,8 @@
 """Checks "Expert" blind, away from the opening book's own line.
 
 Plays random games of the classic game (magnet at the bottom, four to win, no
-option) to a random ply, keeps the positions the book does not hold, asks
+option) to a random ply, keeps the positions the book does not hold (all of
+them with --include-book, as a player or a published test set meets them), asks
 talvor4-solve --level expert for Expert's move in each (one at a time, so
 that the time figures are Expert's own), solves the position
 and the one the move leaves weakly with talvor4-solve --weak, and counts the
@@ -10,7 +11,7 @@ moves that keep the game's value. Prints every position and the figures:
 kept share and Expert's time per move (median, p99, most).
 
 Usage: tools/book/blind-check.py --solve build/tools/solve/talvor4-solve
-           [--count 50] [--seed 1] [--plies 2-12] [--book engine/book/classic.book]
+           [--count 50] [--seed 1] [--plies 2-12] [--book engine/book/classic.book] [--include-book]
            [--jobs 4] [--timeout 300] [--cache solves.json] [--extra MOVES...]
 """
 import argparse
@@ -173,6 +174,8 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--plies", default="2-12")
     parser.add_argument("--book", default="engine/book/classic.book")
+    parser.add_argument("--include-book", action="store_true",
+                        help="keep the positions the book holds too, as a player or a test set meets them")
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--timeout", type=float, default=300, help="seconds for one solve")
     parser.add_argument("--cache", help="a JSON file of weak solves, read and written: a second run is quicker")
@@ -183,7 +186,8 @@ def main():
         with open(options.cache) as cache:
             SOLVED.update({moves: tuple(solved) for moves, solved in json.load(cache).items()})
 
-    positions = options.extra + random_positions(options.count, options.seed, low, high, book_keys(options.book))
+    skip = set() if options.include_book else book_keys(options.book)
+    positions = options.extra + random_positions(options.count, options.seed, low, high, skip)
     experts = expert_moves(options.solve, positions)
     results = []
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
