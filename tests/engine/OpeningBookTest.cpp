@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -141,20 +142,27 @@ std::string BookText(const std::string& file)
 }
 
 // The positions the generator left to Expert that took it the most nodes, as
-// the book lists them after its heading, the costliest last: `count` of them.
+// the book lists them after each heading (a book may be made in parts, each
+// with its own list): the `count` costliest.
 std::vector<std::string> CostliestLeaves(const std::string& text, std::size_t count)
 {
     std::istringstream lines(text);
-    std::vector<std::string> leaves;
+    std::vector<std::pair<std::uint64_t, std::string>> leaves;
     bool listed = false;
     for (std::string line; std::getline(lines, line);) {
+        listed = listed && line.starts_with("# ");
         if (listed) {
-            leaves.push_back(line.substr(2, line.find(' ', 2) - 2));
+            const std::size_t blank = line.find(' ', 2);
+            leaves.emplace_back(std::stoull(line.substr(blank + 1)), line.substr(2, blank - 2));
         }
         listed = listed || line == "# " + std::string(OpeningBook::kLeavesHeading);
     }
-    leaves.erase(leaves.begin(), leaves.end() - static_cast<std::ptrdiff_t>(std::min(count, leaves.size())));
-    return leaves;
+    std::sort(leaves.begin(), leaves.end());
+    std::vector<std::string> costliest;
+    for (std::size_t i = leaves.size() - std::min(count, leaves.size()); i < leaves.size(); ++i) {
+        costliest.push_back(leaves[i].second);
+    }
+    return costliest;
 }
 
 // Past the book Expert is perfect only if it solves every leaf within the nodes
