@@ -279,7 +279,8 @@ void TranspositionTable::Store(const Entry& entry)
 }
 
 Search::Search(TranspositionTable& table, const Rules& rules, const Position& root)
-    : table_(table), rules_(rules), plainRules_(!rules.biOption && !rules.loseMode && CountsFast())
+    : table_(table), rules_(rules), plainRules_(!rules.biOption && !rules.loseMode && CountsFast()),
+      plainNodes_(plainRules_)
 {
     table_.Age();
     // The counters follow from the pawns on the board along one game, so the
@@ -300,8 +301,8 @@ void Search::SetLimits(std::chrono::steady_clock::time_point deadline, std::stop
 }
 
 Search::Search(const Search& main, BusyTable& busy, std::stop_token round)
-    : table_(main.table_), rules_(main.rules_), plainRules_(main.plainRules_), salt_(main.salt_),
-      deadline_(main.deadline_), stop_(main.stop_), round_(std::move(round)), busy_(&busy)
+    : table_(main.table_), rules_(main.rules_), plainRules_(main.plainRules_), plainNodes_(main.plainNodes_),
+      salt_(main.salt_), deadline_(main.deadline_), stop_(main.stop_), round_(std::move(round)), busy_(&busy)
 {
 }
 
@@ -701,7 +702,7 @@ void Search::Store(const Node& node, int alphaIn, int best, int bestMove, std::u
 
 int Search::Negamax(const Position& p, int alpha, int beta, int depth)
 {
-    if (plainRules_ && IsPlain(p)) {
+    if (plainNodes_ && IsPlain(p)) {
         const Geometry& g = *rules_.geometry;
         const Bits own = p.Colour(p.kind);
         const Bits other = p.Colour(Opposite(p.kind));

@@ -162,6 +162,11 @@ public:
         aloneNodes_ = aloneNodes;
     }
 
+    // Whether the classic game's positions take the fast nodes (where the
+    // processor counts bits itself, the default) or the general ones, which
+    // search the same nodes: for the tests that say so.
+    void SetPlainNodes(bool on) { plainNodes_ = on && plainRules_; }
+
     // Whether a search of `depth` reaches the end of every game from `p`.
     bool Reaches(const Position& p, int depth) const;
 
@@ -245,7 +250,8 @@ private:
 
     TranspositionTable& table_;
     Rules rules_;
-    bool plainRules_ = false;  // the win mode without the bi pawn
+    bool plainRules_ = false;  // the win mode without the bi pawn, on a processor that counts bits
+    bool plainNodes_ = false;
     std::uint64_t salt_ = 0;
     std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
     std::stop_token stop_;
