@@ -150,10 +150,15 @@ std::vector<std::string> CostliestLeaves(const std::string& text, std::size_t co
     std::vector<std::pair<std::uint64_t, std::string>> leaves;
     bool listed = false;
     for (std::string line; std::getline(lines, line);) {
-        listed = listed && line.starts_with("# ");
+        // "# <moves> <nodes>", until the list ends.
+        std::istringstream words(line);
+        std::string hash;
+        std::string moves;
+        std::uint64_t nodes = 0;
+        listed = listed && words >> hash >> moves >> nodes && words.eof() && hash == "#" &&
+                 (moves == "-" || moves.find_first_not_of("1234567") == std::string::npos);
         if (listed) {
-            const std::size_t blank = line.find(' ', 2);
-            leaves.emplace_back(std::stoull(line.substr(blank + 1)), line.substr(2, blank - 2));
+            leaves.emplace_back(nodes, moves);
         }
         listed = listed || line == "# " + std::string(OpeningBook::kLeavesHeading);
     }
