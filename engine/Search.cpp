@@ -158,6 +158,8 @@ struct Shape {
     static Bits MirrorOf(Bits cell) { return Bits{1} << kMirrorBit[BitIndex(cell)]; }
     static int CentreRank(Bits cell) { return std::abs(2 * (BitIndex(cell) / kStride) - (kLines - 1)); }
 };
+using ColumnShape = Shape<Setup::kColumns, Setup::kRows>;  // the bottom and top magnets
+using RowShape = Shape<Setup::kRows, Setup::kColumns>;     // the left and right magnets
 
 // The classic game's fast nodes count bits with the processor's own
 // instruction, where it has one; where not, they are not taken: the general
@@ -175,8 +177,6 @@ bool CountsFast()
     return true;
 }
 #endif
-using ColumnShape = Shape<Setup::kColumns, Setup::kRows>;  // the bottom and top magnets
-using RowShape = Shape<Setup::kRows, Setup::kColumns>;     // the left and right magnets
 
 constexpr auto kRelaxed = std::memory_order_relaxed;
 
