@@ -172,11 +172,14 @@ Bits& PawnsOf(Position& p, int kind)
 
 bool IsPlain(const Position& p)
 {
+    // The cheap tests first: a game with holes asks at every node.
+    if (p.bi != 0 || p.Occupied() != p.reach || p.kind != p.side) {
+        return false;
+    }
     const int reds = std::popcount(p.red);
     const int yellows = std::popcount(p.yellow);
-    return p.bi == 0 && p.Occupied() == p.reach && p.redSupply == GameState::kFullSupply - reds &&
-           p.yellowSupply == GameState::kFullSupply - yellows && p.kind == p.side &&
-           p.kind == (reds == yellows ? kRed : kYellow);
+    return p.redSupply == GameState::kFullSupply - reds &&
+           p.yellowSupply == GameState::kFullSupply - yellows && p.kind == (reds == yellows ? kRed : kYellow);
 }
 
 void Play(Position& p, Bits cell)

@@ -131,7 +131,7 @@ int Estimate(int mine, int theirs, bool loseMode)
 
 // A board shape known when compiling, for the classic game's fast nodes: its
 // shifts and masks become constants.
-template <int kLines, int kDepth>
+template <Magnet kMagnet, int kLines, int kDepth>
 struct Shape {
     static constexpr int kStride = kDepth + 1;
     static constexpr int kLineCount = kLines;
@@ -145,21 +145,13 @@ struct Shape {
     }();
     static constexpr Bits kBoard = kBottom * ((Bits{1} << kDepth) - 1);
 
-    // Per bit, the bit of its mirror image.
-    static constexpr std::array<std::uint8_t, 64> kMirrorBit = [] {
-        std::array<std::uint8_t, 64> mirror{};
-        for (int bit = 0; bit < kLines * kStride; ++bit) {
-            mirror[bit] = static_cast<std::uint8_t>((kLines - 1 - bit / kStride) * kStride + bit % kStride);
-        }
-        return mirror;
-    }();
-
     static Bits Fours(Bits own) { return CompletingCells(kStride, own) & kBoard & ~own; }
-    static Bits MirrorOf(Bits cell) { return Bits{1} << kMirrorBit[BitIndex(cell)]; }
+    static Bits MirrorOf(Bits cell) { return Bits{1} << Geometry::For(kMagnet).MirrorBit(BitIndex(cell)); }
     static int CentreRank(Bits cell) { return std::abs(2 * (BitIndex(cell) / kStride) - (kLines - 1)); }
 };
-using ColumnShape = Shape<Setup::kColumns, Setup::kRows>;  // the bottom and top magnets
-using RowShape = Shape<Setup::kRows, Setup::kColumns>;     // the left and right magnets
+// The bottom and top magnets' boards have the same bits, as have the left and right ones'.
+using ColumnShape = Shape<Magnet::Bas, Setup::kColumns, Setup::kRows>;
+using RowShape = Shape<Magnet::Gauche, Setup::kRows, Setup::kColumns>;
 
 // The classic game's fast nodes count bits with the processor's own
 // instruction, where it has one; where not, they are not taken: the general
