@@ -222,6 +222,18 @@ class NetworkTestCase(harness.GameTestCase):
         self.keys("Return")
         return dialog
 
+    def welcome(self, listener, dialog, code, settings):
+        """Plays the host to the joiner that `dialog` sent to `listener`: takes
+        its greeting with `code`, answers with `settings`, and waits for the
+        dialog to close. Returns the peer, kept alive."""
+        peer = listener.accept()
+        self.addCleanup(peer.close)
+        peer.expect(rf"HELLO TALVOR4 {netpeer.VERSION} {code}")
+        peer.keep_alive()
+        peer.send(f"WELCOME {netpeer.VERSION}", f"SETTINGS {settings}")
+        self.wait_gone(dialog, "the join dialog to close")
+        return peer
+
     def connect(self, host, joiner):
         """The joiner joins the host over 127.0.0.1; both boxes close."""
         box, port, code = self.host(host)

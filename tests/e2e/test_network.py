@@ -207,12 +207,7 @@ class ScriptedHost(netplay.NetworkTestCase):
         listener = netpeer.Listener()
         self.addCleanup(listener.close)
         dialog = self.join(joiner, f"{netpeer.LOOPBACK}:{listener.port}", HOST_CODE)
-        peer = listener.accept()
-        self.addCleanup(peer.close)
-        peer.expect(rf"HELLO TALVOR4 {netpeer.VERSION} {HOST_CODE}")
-        peer.keep_alive()
-        peer.send(f"WELCOME {netpeer.VERSION}", "SETTINGS bas gagner 1 1 0 rouge")
-        self.wait_gone(dialog, "the join dialog to close")
+        peer = self.welcome(listener, dialog, HOST_CODE, "bas gagner 1 1 0 rouge")
         self.use(joiner)
         game = netpeer.Board("bas")
 

@@ -230,12 +230,7 @@ class JoinedGame(netplay.NetworkTestCase):
 
     def test_a_state_that_differs_ends_the_game_with_the_board_kept(self):
         listener, dialog = self.peer_hosts()
-        peer = listener.accept()
-        self.addCleanup(peer.close)
-        peer.expect(rf"HELLO TALVOR4 {netpeer.VERSION} 1234")
-        peer.keep_alive()
-        peer.send(f"WELCOME {netpeer.VERSION}", "SETTINGS bas gagner 0 0 0 rouge")
-        self.wait_gone(dialog, "the join dialog to close")
+        peer = self.welcome(listener, dialog, "1234", "bas gagner 0 0 0 rouge")
         game = netpeer.Board("bas")
         landed = game.play(2, 1)
         honest = game.state_line()
