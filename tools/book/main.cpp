@@ -9,7 +9,8 @@
 // fewer than W pawns that is not lost gets a move too, whoever reached it;
 // --from F leaves out those of fewer than F pawns, and --known BOOK takes the
 // moves of an earlier book as they stand, so that a wider book is made layer
-// by layer and a run cut short goes on from what it wrote.
+// by layer and a run cut short goes on from what it wrote. --minutes M stops
+// taking positions after M minutes and writes the book so far, saying so.
 // Threads share out the other side's answers; each has its own table, so which
 // of several good moves a position gets may change from run to run.
 // Writes the book on standard output; on standard error its figures, and each
@@ -19,6 +20,7 @@
 #include "engine/Search.h"
 #include "tools/common/CommandLine.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -41,7 +43,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kUsage =
     "usage: talvor4-book [--magnet bas|gauche] [--nodes N] [--plies P] [--width W] [--from F]\n"
-    "                    [--known BOOK] [--threads T] > book\n"
+    "                    [--known BOOK] [--threads T] [--minutes M] > book\n"
     "  bas (the default): engine/book/classic.book, also played under the top magnet\n"
     "  gauche: engine/book/sideways.book, also played under the right magnet\n";
 
@@ -57,6 +59,7 @@ struct Options {
     int from = 0;
     std::string known;
     int threads = 1;
+    std::optional<int> minutes;  // no limit when empty
 };
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -81,6 +84,13 @@ bool ParseOptions(int argc, char** argv, Options& options)
         .Option("--threads",
                 [&](std::string_view text) {
                     return tools::ParseNumber(text, options.threads) && options.threads > 0;
+                })
+        .Option("--minutes",
+                [&](std::string_view text) {
+                    int minutes = 0;
+                    const bool valid = tools::ParseNumber(text, minutes) && minutes >= 0;
+                    options.minutes = minutes;
+                    return valid;
                 })
         .Parse(argc, argv);
 }
@@ -131,7 +141,13 @@ public:
         if (!options_.known.empty()) {
             out << " --known <the book before>";
         }
+        if (options_.minutes) {
+            out << " --minutes " << *options_.minutes;
+        }
         out << " --plies " << options_.maxPlies << "); do not edit.\n";
+        if (cutShort_) {
+            out << "# Cut short by --minutes: some positions are missing; go on with --known.\n";
+        }
         for (const auto& [moves, move] : entries_) {
             out << moves << ' ' << move.line << ' ' << move.value << '\n';
         }
@@ -198,9 +214,18 @@ private:
         return visited_.insert({key, bookSide}).second;
     }
 
+    // Past --minutes the tasks left are dropped, so that the book so far is written.
+    bool PastTime()
+    {
+        if (options_.minutes && Clock::now() - start_ >= std::chrono::minutes(*options_.minutes)) {
+            cutShort_ = true;
+        }
+        return cutShort_;
+    }
+
     void Explore(Worker& worker, const Position& p, std::string& moves, int bookSide)
     {
-        if (Landings(g_, p) == 0 || !FirstVisit(p, bookSide)) {
+        if (PastTime() || Landings(g_, p) == 0 || !FirstVisit(p, bookSide)) {
             return;
         }
         if (bookSide == kBothSides) {
@@ -419,6 +444,7 @@ private:
     std::uint64_t checks_ = 0;
     std::uint64_t solveNodes_ = 0;
     int deepest_ = 0;
+    std::atomic<bool> cutShort_ = false;
     Clock::time_point start_ = Clock::now();
     Clock::time_point lastReport_ = start_;
 };
