@@ -1022,6 +1022,23 @@ bool Search::SolveWithin(const Position& p, int low, int high, int& score, int& 
 
 bool Search::AskBoth(const Position& p, int& score, int& bestBit)
 {
+    // Most weak solves are over before a thread would be worth starting: each
+    // is tried alone first, and what it found stays in the table.
+    const std::uint64_t limit = nodeLimit_;
+    const int helpers = std::exchange(helpers_, 0);
+    nodeLimit_ = std::min(limit, nodes + aloneNodes_);
+    const bool alone = SolveWithin(p, -1, 1, score, bestBit);
+    nodeLimit_ = limit;
+    helpers_ = helpers;
+    if (alone || nodes >= limit) {
+        return alone;
+    }
+    stopped = false;
+    CheckLimits();
+    if (stopped) {
+        return false;
+    }
+
     struct Question {
         int low;
         int high;
@@ -1059,23 +1076,21 @@ bool Search::AskBoth(const Position& p, int& score, int& bestBit)
         }
     };
 
-    BusyTable busy;
-    Search other(*this, busy, {});
+    const auto busy = std::make_unique<BusyTable>();
+    Search other(*this, *busy, {});
     // A node limit is shared out, so that both threads stay within it.
-    const std::uint64_t limit = nodeLimit_;
     if (limit != UINT64_MAX) {
         const std::uint64_t left = limit - std::min(nodes, limit);
         other.nodeLimit_ = left / 2;
         nodeLimit_ = limit - left / 2;
     }
     // The threads are shared out too: each question races its own.
-    const int helpers = helpers_;
     const int threads = helpers + 1;
     helpers_ = threads - threads / 2 - 1;
     other.helpers_ = threads / 2 - 1;
     other.aloneNodes_ = aloneNodes_;
     const auto progress = std::exchange(progress_, nullptr);
-    busy_ = &busy;
+    busy_ = busy.get();
     {
         std::jthread thread;
         try {
