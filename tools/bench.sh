@@ -53,6 +53,8 @@ echo "running the computer opponent's benchmark (about ten minutes; --long for t
 echo "running the solver on the benchmark sets (a few minutes) ..." >&2
 python3 "$repo/bench/run-solve-sets.py" --solver "$build/tools/solve/talvor4-solve" --threads 1,2,4 \
   "${before[@]}" >"$results/solve-sets.txt"
+python3 "$repo/bench/run-solve-sets.py" --solver "$build/tools/solve/talvor4-solve" --threads 1,2 --weak \
+  >"$results/weak-solve-sets.txt"
 
 echo "running the start-up measurement (about a minute) ..." >&2
 python3 "$repo/bench/run-startup.py" "$build" >"$results/startup.txt"
@@ -135,6 +137,8 @@ print("Computer opponent (bench_engine)")
 print((results / "engine.txt").read_text())
 print("Exact solving of the benchmark sets (bench/solve-sets; the fastest of three runs each)")
 print((results / "solve-sets.txt").read_text())
+print("Weak solving of the same sets, the sign only (as Expert's second stage, on its two threads)")
+print((results / "weak-solve-sets.txt").read_text())
 print((results / "opponent-memory.txt").read_text())
 network = (results / "network.txt").read_text()
 print("Network play, on loopback (bench_network)")
