@@ -129,11 +129,6 @@ Choice ExpertChoice(Search& search, const Rules& rules, const Position& root, co
             }
             return {bit >= 0 ? LineNumber(g, bit) : choice.line, sign, true};
         }
-        if (bit >= 0) {
-            // Cut short with a move proven not to lose, which the threads find
-            // first in many draws: that is worth more than an estimate.
-            return {LineNumber(g, bit), 0, false};
-        }
         if (stop.stop_requested()) {
             return choice;
         }

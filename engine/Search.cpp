@@ -298,14 +298,10 @@ Search::Search(const Search& main, BusyTable& busy, std::stop_token round)
 {
 }
 
-bool Search::LimitsReached() const
-{
-    return stop_.stop_requested() || nodes >= nodeLimit_ || std::chrono::steady_clock::now() >= deadline_;
-}
-
 void Search::CheckLimits()
 {
-    if (round_.stop_requested() || LimitsReached()) {
+    if (stop_.stop_requested() || round_.stop_requested() || nodes >= nodeLimit_ ||
+        std::chrono::steady_clock::now() >= deadline_) {
         stopped = true;
     }
 }
@@ -932,8 +928,6 @@ int Search::RaceRoot(const Position& p, int alpha, int beta, int& bestBit)
             round.request_stop();
         }
     };
-    // A race within a weak solve's question ends with the question.
-    const std::stop_callback withQuestion(round_, [&round] { round.request_stop(); });
     const auto busy = std::make_unique<BusyTable>();
     std::vector<std::unique_ptr<Search>> helpers;
     helpers.reserve(helpers_);
@@ -950,11 +944,11 @@ int Search::RaceRoot(const Position& p, int alpha, int beta, int& bestBit)
                 break;  // fewer threads only make the round slower
             }
         }
-        const std::stop_token outerRound = std::exchange(round_, round.get_token());
-        BusyTable* const outerBusy = std::exchange(busy_, busy.get());
+        round_ = round.get_token();
+        busy_ = busy.get();
         race(*this);
-        busy_ = outerBusy;
-        round_ = outerRound;
+        busy_ = nullptr;
+        round_ = {};
         round.request_stop();  // the helpers too, when this search was stopped
     }
     for (const std::unique_ptr<Search>& helper : helpers) {
@@ -982,9 +976,6 @@ bool Search::Solve(const Position& p, bool weak, int& score, int& bestBit)
 
 bool Search::SolveWithin(const Position& p, int low, int high, int& score, int& bestBit)
 {
-    if (helpers_ > 0 && low == -1 && high == 1) {
-        return AskBoth(p, score, bestBit);
-    }
     int found = bestBit;  // a move proven worth at least `low`
     while (low < high) {
         int middle = low + (high - low) / 2;
@@ -1018,115 +1009,6 @@ bool Search::SolveWithin(const Position& p, int low, int high, int& score, int& 
         Root(p, -kInfinity, kInfinity, 0, bestBit);
     }
     return true;
-}
-
-bool Search::AskBoth(const Position& p, int& score, int& bestBit)
-{
-    // Most weak solves are over before a thread would be worth starting: each
-    // is tried alone first, and what it found stays in the table.
-    const std::uint64_t limit = nodeLimit_;
-    const int helpers = std::exchange(helpers_, 0);
-    nodeLimit_ = std::min(limit, nodes + aloneNodes_);
-    const bool alone = SolveWithin(p, -1, 1, score, bestBit);
-    nodeLimit_ = limit;
-    helpers_ = helpers;
-    if (alone || nodes >= limit) {
-        return alone;
-    }
-    stopped = false;
-    CheckLimits();
-    if (stopped) {
-        return false;
-    }
-
-    struct Question {
-        int low;
-        int high;
-        std::stop_source answered;
-        std::optional<std::pair<int, int>> answer;  // the bound found and a move that reaches it
-    };
-    std::array<Question, 2> questions{Question{0, 1, {}, {}}, Question{-1, 0, {}, {}}};
-    Question& win = questions[0];   // is there a move that wins?
-    Question& safe = questions[1];  // is there one that does not lose?
-    std::mutex answering;
-    const auto ask = [&](Search& search, std::size_t first) {
-        for (const std::size_t k : {first, 1 - first}) {
-            Question& question = questions[k];
-            if (search.LimitsReached()) {
-                return;
-            }
-            if (question.answered.stop_requested()) {
-                continue;
-            }
-            search.round_ = question.answered.get_token();
-            search.stopped = false;
-            int found = 0;
-            int bit = -1;
-            if (!search.SolveWithin(p, question.low, question.high, found, bit)) {
-                continue;  // answered by the other thread, or out of time: the loop looks
-            }
-            const std::lock_guard lock(answering);
-            if (!question.answer) {
-                question.answer = {found, bit};
-                question.answered.request_stop();
-                if (found != 0) {
-                    questions[1 - k].answered.request_stop();  // a win or a loss answers both
-                }
-            }
-        }
-    };
-
-    const auto busy = std::make_unique<BusyTable>();
-    Search other(*this, *busy, {});
-    // A node limit is shared out, so that both threads stay within it.
-    if (limit != UINT64_MAX) {
-        const std::uint64_t left = limit - std::min(nodes, limit);
-        other.nodeLimit_ = left / 2;
-        nodeLimit_ = limit - left / 2;
-    }
-    // The threads are shared out too: each question races its own.
-    const int threads = helpers + 1;
-    helpers_ = threads - threads / 2 - 1;
-    other.helpers_ = threads / 2 - 1;
-    other.aloneNodes_ = aloneNodes_;
-    const auto progress = std::exchange(progress_, nullptr);
-    busy_ = busy.get();
-    {
-        std::jthread thread;
-        try {
-            thread = std::jthread([&] { ask(other, 1); });
-        } catch (const std::system_error&) {
-            nodeLimit_ = limit;  // one thread asks both in turn
-        }
-        ask(*this, 0);
-    }
-    busy_ = nullptr;
-    round_ = {};
-    helpers_ = helpers;
-    progress_ = progress;
-    nodeLimit_ = limit;
-    nodes += other.nodes;
-
-    // The win question answers only "a win" (at least 1) or "no win" (0); the
-    // other one "a loss" (-1) or "at least" what it found, which may be a win.
-    int high = win.answer && win.answer->first < 1 ? 0 : 1;
-    score = -1;
-    bestBit = -1;
-    if (win.answer && win.answer->first >= 1) {
-        score = 1;
-        bestBit = win.answer->second;
-    } else if (safe.answer) {
-        score = std::clamp(safe.answer->first, -1, 1);
-        bestBit = safe.answer->second;
-        if (score < 0) {
-            high = score;
-        }
-    }
-    stopped = score < high;
-    if (!stopped && progress_) {
-        progress_(score, high);
-    }
-    return !stopped;
 }
 
 }  // namespace engine

@@ -138,8 +138,7 @@ public:
     int MoveValue(const Position& p, Bits cell, int depth);
 
     // The exact value in game points by null-window narrowing (the sign only
-    // when `weak`), with a best move. False when stopped first, with `score`
-    // and `bestBit` as SolveWithin leaves them.
+    // when `weak`), with a best move. False when stopped first.
     bool Solve(const Position& p, bool weak, int& score, int& bestBit);
 
     // The same for a value already known to lie in [low, high] (game points),
@@ -156,9 +155,7 @@ public:
     static constexpr std::uint64_t kAloneNodes = 1 << 16;
 
     // Has Solve search with `threads` threads in all, sharing the table, on
-    // its rounds that take more than `aloneNodes` nodes. A weak solve asks its
-    // two questions ("a win?", "a move that does not lose?") side by side,
-    // each on half of the threads.
+    // its rounds that take more than `aloneNodes` nodes.
     void SetThreads(int threads, std::uint64_t aloneNodes = kAloneNodes)
     {
         helpers_ = std::max(threads, 1) - 1;
@@ -198,8 +195,6 @@ private:
     // A null-window root search of Solve, on every thread once it grows.
     int SharedRoot(const Position& p, int alpha, int beta, int& bestBit);
     int RaceRoot(const Position& p, int alpha, int beta, int& bestBit);
-    // A weak solve with threads: its two null-window questions side by side.
-    bool AskBoth(const Position& p, int& score, int& bestBit);
 
     // The steps of a node, in order.
     bool Enter();
@@ -251,7 +246,6 @@ private:
     int Chance(const Position& p, int alpha, int beta, int depth);
     int ChildValue(int me, const Position& child, int alpha, int beta, int depth);
     int Evaluate(const Position& p) const;
-    bool LimitsReached() const;  // the caller's: the clock, the stop, the node limit
     void CheckLimits();
 
     TranspositionTable& table_;

@@ -51,8 +51,8 @@ TEST(SolveThreadsTest, SharedSolvesGiveTheExactValueAndAMoveThatReachesIt)
     }
 }
 
-// A weak solve asks "a win?" and "a move that does not lose?" on two threads
-// at once: a win, a loss and a draw, each of some 100 000 to 200 000 nodes.
+// Weak solves shared by two threads: a win, a loss and a draw, each of some
+// 100 000 to 200 000 nodes, and a move that keeps the value.
 const SharedCase kWeak[] = {
     {"5446656251", 1},
     {"26341614634571", -1},
@@ -78,28 +78,6 @@ TEST(SolveThreadsTest, WeakSolvesOnTwoThreadsGiveTheSignAndAMoveThatKeepsIt)
             EXPECT_EQ(kept > 0 ? 1 : kept < 0 ? -1 : 0, c.score);
         }
     }
-}
-
-// Out of nodes, a weak solve still gives the move it proved not to lose. In
-// this draw that takes some 260 000 nodes, the win question 4.8 million;
-// the sixth column alone loses.
-TEST(SolveThreadsTest, AWeakSolveCutShortGivesAMoveProvenNotToLose)
-{
-    const Rules rules{&Geometry::For(Magnet::Bas), false, false};
-    const Geometry& g = Geometry::For(Magnet::Bas);
-    const Position p = Replayed("15713177");
-    TranspositionTable table(20);
-    Search search(table, rules, p);
-    search.SetThreads(2, 0);
-    search.SetNodeLimit(1'000'000);
-    int score = 9;
-    int bit = -1;
-    EXPECT_FALSE(search.Solve(p, true, score, bit));
-    EXPECT_EQ(score, 0);
-    ASSERT_GE(bit, 0);
-    EXPECT_NE(g.LineOfBit(bit), 5);
-    // The threads share the limit out, each looking at its share every 1024 nodes.
-    EXPECT_LE(search.nodes, 1'000'000u + 2 * 1024);
 }
 
 TEST(SolveThreadsTest, ANodeLimitStopsTheHelpersToo)
