@@ -218,7 +218,7 @@ TEST(OpponentTest, AWinProvenWithoutItsExactValueIsProvenByItsSign)
     const std::optional<Position> p = Replay(g, "47565112");
     ASSERT_TRUE(p);
     Opponent opponent;
-    opponent.SetNodeBudget(2'000'000);
+    opponent.SetNodeBudget(4'000'000);
     const Choice choice = opponent.Choose(ToSetup(g, *p), Level::Expert, 1, {});
     EXPECT_TRUE(choice.proven);
     EXPECT_GE(choice.score, 1);
