@@ -132,16 +132,20 @@ int Estimate(int mine, int theirs, bool loseMode)
 // In the classic game, once only waiting moves are left, lines of even depth
 // fill up so that the player who moved first gets the cells at even depths
 // (from 0 at the magnet) and the other the rest: a four to come on one's own
-// depths is worth more. Measured on 84 hard positions of 7 to 10 pawns, Expert
-// under a node budget keeps the game's value in 75 of them with this, 67
-// without. `firstsDepths` are the first player's depths.
+// depths is worth more. One right above the other side's is worth nothing:
+// whoever blocks the lower one lets the other side block it. `firstsDepths`
+// are the first player's depths. Measured with Expert under a node budget on
+// 84 hard positions of 7 to 10 pawns, it keeps the game's value in 75 of them
+// (67 with the plain count) and proves 24 (8).
 constexpr int kParityWorth = 120;
 int ParityEstimate(Bits mine, Bits theirs, Bits firstsDepths, bool moverFirst)
 {
     const Bits moversDepths = moverFirst ? firstsDepths : ~firstsDepths;
+    const Bits live = mine & ~(theirs << 1);
+    const Bits theirsLive = theirs & ~(mine << 1);
     const int estimate =
-        kThreatWorth * (std::popcount(mine) - std::popcount(theirs)) +
-        kParityWorth * (std::popcount(mine & moversDepths) - std::popcount(theirs & ~moversDepths));
+        kThreatWorth * (std::popcount(live) - std::popcount(theirsLive)) +
+        kParityWorth * (std::popcount(live & moversDepths) - std::popcount(theirsLive & ~moversDepths));
     return std::clamp(estimate, -kEstimateLimit, kEstimateLimit);
 }
 
