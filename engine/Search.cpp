@@ -165,7 +165,13 @@ struct Shape {
         return bottom;
     }();
     static constexpr Bits kBoard = kBottom * ((Bits{1} << kDepth) - 1);
-    static constexpr Bits kEvenDepths = kBottom * (((Bits{1} << (kDepth + kDepth % 2)) - 1) / 3);
+    static constexpr Bits kEvenDepths = [] {
+        Bits even = 0;
+        for (int depth = 0; depth < kDepth; depth += 2) {
+            even |= kBottom << depth;
+        }
+        return even;
+    }();
 
     static Bits Fours(Bits own) { return CompletingCells(kStride, own) & kBoard & ~own; }
     static Bits MirrorOf(Bits cell) { return Bits{1} << Geometry::For(kMagnet).MirrorBit(BitIndex(cell)); }
