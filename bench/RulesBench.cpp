@@ -42,22 +42,19 @@ void Fill(Plateau& board, const Rows& rows)
     }
 }
 
-// The window's side of a move, doing nothing but counting the announcements.
+// The window's side of a move, doing nothing.
 class NoOpHost final : public GameHost {
 public:
-    int announcements = 0;
-
     void AnimateDrop(int, int) override {}
     std::unique_ptr<BoardPawn> TakeCurrentPion() override { return nullptr; }
     bool NewPion(int) override { return true; }
-    void ShowMessage(const std::string&) override { ++announcements; }
     void BoardCleared() override {}
     void CountersChanged() override {}
 };
 
 class SilentPlayer final : public SoundPlayer {
 public:
-    void PlayWave(std::string_view, bool) override {}
+    std::chrono::milliseconds PlayWave(std::string_view, bool) override { return {}; }
 };
 
 class FixedRandom final : public RandomSource {
@@ -94,8 +91,8 @@ void ScanAllLinesFullBoard(benchmark::State& state, bool warning)
 BENCHMARK_CAPTURE(ScanAllLinesFullBoard, warning_off, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ScanAllLinesFullBoard, warning_on, true)->Unit(benchmark::kMicrosecond);
 
-// The whole check after a move. Each announcement resets the board, so the board is
-// laid out again before every call and only the call itself is timed.
+// The whole check after a move. The board is laid out again before every call
+// and only the call itself is timed.
 void TimeCheckEndOfGame(benchmark::State& state, const Rows& board, int redCount, int yellowCount)
 {
     using Clock = std::chrono::steady_clock;
@@ -104,15 +101,16 @@ void TimeCheckEndOfGame(benchmark::State& state, const Rows& board, int redCount
     Fill(before.Board, board);
     before.LbCountrouge = redCount;
     before.LbCountJaune = yellowCount;
+    int outcomes = 0;
     for (auto _ : state) {
         rules.game.Restore(before);
         const auto start = Clock::now();
-        rules.game.CheckEndOfGame();
+        outcomes += rules.game.CheckEndOfGame().Over();
         const auto end = Clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
-    if (rules.host.announcements != static_cast<int>(state.iterations())) {
-        state.SkipWithError("every check was meant to announce exactly one outcome");
+    if (outcomes != static_cast<int>(state.iterations())) {
+        state.SkipWithError("every check was meant to find exactly one outcome");
     }
 }
 

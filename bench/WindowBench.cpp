@@ -30,7 +30,11 @@ using Clock = std::chrono::steady_clock;
 class SilentPlayer final : public SoundPlayer {
 public:
     int cues = 0;
-    void PlayWave(std::string_view, bool) override { ++cues; }
+    std::chrono::milliseconds PlayWave(std::string_view, bool) override
+    {
+        ++cues;
+        return {};
+    }
 };
 
 class FixedRandom final : public RandomSource {
@@ -51,7 +55,7 @@ class RecordedErrors final : public GameMessages {
 public:
     QStringList errors;
     void ShowError(const QString& message) override { errors << message; }
-    void Announce(const QString&) override {}
+    void Announce(const QString&, std::function<void()> closed) override { closed(); }
 };
 
 struct BenchWindow {

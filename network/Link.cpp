@@ -65,6 +65,9 @@ void Link::Send(const Message& message)
     }
     const std::string line = Format(message) + '\n';
     socket_->write(line.data(), qint64(line.size()));
+    // Out now rather than when the event loop next runs: a move is sent
+    // before its pawn falls, and the fall holds the loop.
+    socket_->flush();
     if (phase_ == Phase::Started)
         heartbeat_.start();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QString;
 class QWidget;
 
@@ -20,13 +22,15 @@ public:
 
     // A failure the player should know of, in the standard error box.
     virtual void ShowError(const QString& message) = 0;
-    // An outcome: a plain box, no icon, one "OK" button, the application title.
-    virtual void Announce(const QString& text) = 0;
+    // An outcome: a plain box, no icon, one "OK" button, the application
+    // title. It returns at once, the box modal to the whole game; `closed`
+    // runs once the player has closed it.
+    virtual void Announce(const QString& text, std::function<void()> closed) = 0;
 };
 
-// The real boxes; each returns once the player has closed it.
+// The real boxes: an error returns once the player has closed it.
 class MessageBoxes final : public GameMessages {
 public:
     void ShowError(const QString& message) override;
-    void Announce(const QString& text) override;
+    void Announce(const QString& text, std::function<void()> closed) override;
 };

@@ -112,45 +112,38 @@ void Game::ScanLine(std::string_view columnDigits, std::string_view rowDigits)
     }
 }
 
-void Game::Announce(std::string_view sound, const std::string& message)
-{
-    sound_.PlayWave(sound, false);
-    host_.ShowMessage(message);
-    ResetBoard();
-}
-
-void Game::CheckEndOfGame()
+Outcome Game::CheckEndOfGame()
 {
     winner_ = 0;
     for (const BoardLine& line : kBoardLines) {
         ScanLine(line.columns, line.rows);
     }
     if (winner_ > 0) {
-        Announce("Applaus.wav",
-                 "Joueur " + std::to_string(winner_) + (state_.Mode1 ? " à gagné" : " à perdu"));
-    }
-    if (state_.LbCountrouge == 0 && state_.LbCountJaune == 0) {
-        Announce("cri.wav", "Partie nulle");
+        sound_.PlayWave("Applaus.wav", false);
+        return Outcome::FourOf(winner_, state_.Mode1);
     }
     // A full board with no four is a draw too, whatever the counters say: bi
-    // pawns can leave a supply above zero with no move left. A board just
-    // reset above is empty, so this never announces twice.
-    if (state_.Board.IsFull()) {
-        Announce("cri.wav", "Partie nulle");
+    // pawns can leave a supply above zero with no move left.
+    if ((state_.LbCountrouge == 0 && state_.LbCountJaune == 0) || state_.Board.IsFull()) {
+        sound_.PlayWave("cri.wav", false);
+        return Outcome::Draw();
     }
+    return {};
 }
 
-void Game::DrawIfNoLanding()
+Outcome Game::DrawIfNoLanding()
 {
-    if (!AnyLanding(state_.Board, state_.ActiveMagnet)) {
-        Announce("cri.wav", "Partie nulle");
+    if (AnyLanding(state_.Board, state_.ActiveMagnet)) {
+        return {};
     }
+    sound_.PlayWave("cri.wav", false);
+    return Outcome::Draw();
 }
 
-void Game::PlayMove(int col, int row)
+Outcome Game::PlayMove(int col, int row)
 {
     if (!FindLanding(state_.Board, state_.ActiveMagnet, col, row)) {
-        return;
+        return {};
     }
     sound_.PlayWave("coin08.wav", false);
     host_.AnimateDrop(col, row);
@@ -164,7 +157,7 @@ void Game::PlayMove(int col, int row)
     // A pawn whose picture failed ends the move here, like any failure of a
     // move: the outcome is then found by the check after a later move.
     if (!host_.NewPion(state_.CurrentKind)) {
-        return;
+        return {};
     }
-    CheckEndOfGame();
+    return CheckEndOfGame();
 }

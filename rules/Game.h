@@ -2,10 +2,10 @@
 
 #include "rules/BoardPawn.h"
 #include "rules/GameState.h"
+#include "rules/Outcome.h"
 
 #include <array>
 #include <memory>
-#include <string>
 #include <string_view>
 
 class GameHost;
@@ -13,8 +13,9 @@ class RandomSource;
 class SoundPlayer;
 
 // One game and the rules that play it: its state, the pawns drawn on its cells,
-// the line scan and the announcement of the outcome, and the sequence that
-// turns a click into a move.
+// the line scan that finds the outcome, and the sequence that turns a click
+// into a move. An outcome is returned, with its cue played; the board stays
+// as the game ended until the window has shown it and calls ResetBoard.
 class Game {
 public:
     static constexpr int kBiChance = 25;  // one chance in 25 after every move
@@ -59,11 +60,11 @@ public:
     // on, for three aligned (plays the warning to its end).
     void ScanLine(std::string_view columnDigits, std::string_view rowDigits);
 
-    // Scans all lines, then announces four aligned or a draw and starts a new game.
-    void CheckEndOfGame();
-    // After a load: a board on which no pawn can land is a draw, announced as
-    // a full board is, and a new game starts. Any other board is left to play.
-    void DrawIfNoLanding();
+    // Scans all lines and returns four aligned or a draw, playing its cue.
+    Outcome CheckEndOfGame();
+    // After a load: a board on which no pawn can land is a draw, with the cue
+    // of a full board. Any other board is left to play.
+    Outcome DrawIfNoLanding();
 
     // The player found with four aligned by the last scan, 0 for none.
     int Winner() const { return winner_; }
@@ -71,10 +72,9 @@ public:
     // A move of the pawn in hand at the 1-based pointer cell: the landing, the
     // drop, the turn, the bi chance, the next pawn and the outcome. Nothing
     // happens when there is no landing.
-    void PlayMove(int col, int row);
+    Outcome PlayMove(int col, int row);
 
 private:
-    void Announce(std::string_view sound, const std::string& message);
     void DropPawns();
 
     GameHost& host_;

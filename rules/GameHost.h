@@ -3,7 +3,6 @@
 #include "rules/BoardPawn.h"
 
 #include <memory>
-#include <string>
 
 // What the rules ask of the screen: the main window implements it, tests record it.
 class GameHost {
@@ -17,8 +16,6 @@ public:
     // Creates the next pawn in hand, hidden. False when its picture could not
     // be loaded (the pawn then exists without a picture).
     virtual bool NewPion(int kind) = 0;
-    // A modal announcement; returns once the player has closed it.
-    virtual void ShowMessage(const std::string& text) = 0;
     // The board has been emptied or replaced: redraw it at once.
     virtual void BoardCleared() = 0;
     // The supplies have changed: show the counters again.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string_view>
 
 // Plays the game's sound cues. The rules raise cues through this interface so they
@@ -11,7 +12,9 @@ public:
     // Plays the WAV file `name` of the game's audio folder. With `wait` the call
     // returns once the sound has ended. A new cue cuts off one still playing; a
     // file that is missing or unplayable gives silence, never an error.
-    virtual void PlayWave(std::string_view name, bool wait) = 0;
+    // Returns how long the cue goes on sounding after the call: zero after a
+    // wait, and for silence.
+    virtual std::chrono::milliseconds PlayWave(std::string_view name, bool wait) = 0;
 };
 
 // Passes cues on to another player while on; off, every cue is silence and
@@ -22,11 +25,9 @@ public:
 
     void SetOn(bool on) { on_ = on; }
     bool On() const { return on_; }
-    void PlayWave(std::string_view name, bool wait) override
+    std::chrono::milliseconds PlayWave(std::string_view name, bool wait) override
     {
-        if (on_) {
-            player_.PlayWave(name, wait);
-        }
+        return on_ ? player_.PlayWave(name, wait) : std::chrono::milliseconds(0);
     }
 
 private:

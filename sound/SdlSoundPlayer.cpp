@@ -257,23 +257,28 @@ void SdlSoundPlayer::CloseIfQuiet()
     device_.reset();
 }
 
-void SdlSoundPlayer::PlayWave(std::string_view name, bool wait)
+std::chrono::milliseconds SdlSoundPlayer::PlayWave(std::string_view name, bool wait)
 {
     // A missing file, a folder of that name, an unreadable file or a device that
     // would not open all give the same answer: silence, and the game goes on.
     const std::filesystem::path path = audioFolder_ / name;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error) || openFailed_)
-        return;
+        return {};
     const std::optional<Wave> wave = LoadWave(path);
     if (!wave)
-        return;
+        return {};
     const Device* device = OpenDevice();
     if (!device)
-        return;
+        return {};
     const bool playing = device->Play(*wave);
     // Even a cue that failed may have opened the device: it is closed all the same.
     NoteCuePlaying();
-    if (playing && wait)
+    if (!playing)
+        return {};
+    if (wait) {
         device->WaitUntilPlayed();
+        return {};
+    }
+    return device->Remaining();
 }

@@ -35,7 +35,7 @@ public:
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
-    void PlayWave(std::string_view name, bool wait) override;
+    std::chrono::milliseconds PlayWave(std::string_view name, bool wait) override;
 
 private:
     struct Device;

@@ -68,5 +68,7 @@ void TFrmTalvor4::Chargerunepartie1Click()
     }
     RestoreGame(LoadedState(game_.State(), std::get<SavedGame>(result)));
     // Nobody could move on, nor the computer: the game ends there.
-    game_.DrawIfNoLanding();
+    if (const Outcome outcome = game_.DrawIfNoLanding(); outcome.Over()) {
+        Conclude(outcome);
+    }
 }

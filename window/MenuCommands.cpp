@@ -11,24 +11,28 @@
 void TFrmTalvor4::ConnectMenu()
 {
     // A checkable action has its mark reversed by the menu before it reports
-    // the choice, which the commands below rely on.
+    // the choice, which the commands below rely on. A command chosen while a
+    // move, a strike or a box is under way runs once it is over.
     const GameMenu& m = menu_;
-    connect(m.Annulerlecoup1, &QAction::triggered, this, &TFrmTalvor4::AnnulerlecoupClick);
-    connect(m.Mode1, &QAction::triggered, this, [this] { Mode1Click(menu_.Mode1); });
-    connect(m.Mode2, &QAction::triggered, this, [this] { Mode1Click(menu_.Mode2); });
-    connect(m.Ajouterpionbi, &QAction::triggered, this, &TFrmTalvor4::AjouterpionbiClick);
-    connect(m.Tornade1, &QAction::triggered, this, &TFrmTalvor4::Tornade1Click);
-    // The mark follows the host's settings on the joiner, where the item is greyed.
-    connect(m.Signal3pionsaligns, &QAction::toggled, this,
-            [this](bool checked) { game_.SetSignal3pionsaligns(checked); });
-    connect(m.Signal3pionsaligns, &QAction::triggered, this, [this] { SettingsChanged(false); });
+    const auto command = [this](QAction* action, auto run) {
+        connect(action, &QAction::triggered, this, [this, run] { states_.Command(run); });
+    };
+    command(m.Annulerlecoup1, [this] { AnnulerlecoupClick(); });
+    command(m.Mode1, [this] { Mode1Click(menu_.Mode1); });
+    command(m.Mode2, [this] { Mode1Click(menu_.Mode2); });
+    command(m.Ajouterpionbi, [this] { AjouterpionbiClick(); });
+    command(m.Tornade1, [this] { Tornade1Click(); });
+    command(m.Signal3pionsaligns, [this] {
+        game_.SetSignal3pionsaligns(menu_.Signal3pionsaligns->isChecked());
+        SettingsChanged(false);
+    });
     for (QAction* magnet : m.magnets) {
-        connect(magnet, &QAction::triggered, this, [this, magnet] { Aimanthaut1Click(magnet); });
+        command(magnet, [this, magnet] { Aimanthaut1Click(magnet); });
     }
     connect(m.Son1, &QAction::toggled, this, [this](bool checked) { sound_.SetOn(checked); });
-    connect(m.Recommencer, &QAction::triggered, this, &TFrmTalvor4::RecommencerClick);
-    connect(m.Enregisterlapartie1, &QAction::triggered, this, &TFrmTalvor4::Enregisterlapartie1Click);
-    connect(m.Chargerunepartie1, &QAction::triggered, this, &TFrmTalvor4::Chargerunepartie1Click);
+    command(m.Recommencer, [this] { RecommencerClick(); });
+    command(m.Enregisterlapartie1, [this] { Enregisterlapartie1Click(); });
+    command(m.Chargerunepartie1, [this] { Chargerunepartie1Click(); });
     connect(m.Sortir, &QAction::triggered, this, &TFrmTalvor4::SortirClick);
     connect(m.PopupMenu1, &QMenu::aboutToShow, this,
             [this] { states_.Enter(WindowStates::State::MenuOpen); });

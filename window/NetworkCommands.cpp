@@ -46,6 +46,7 @@ void TFrmTalvor4::ApplyNetworkSettings(const net::Settings& settings)
     menu_.Tornade1->setChecked(settings.tornado);
     game_.SetTornade(settings.tornado);
     menu_.Signal3pionsaligns->setChecked(settings.warn);
+    game_.SetSignal3pionsaligns(settings.warn);
 }
 
 void TFrmTalvor4::StartNetworkGame()

@@ -31,18 +31,6 @@ int OtherColour(int colour)
     return colour == PawnKind::Red ? PawnKind::Yellow : PawnKind::Red;
 }
 
-bool BoardEmpty(const Plateau& board)
-{
-    for (int col = 0; col < Plateau::kColumns; ++col) {
-        for (int row = 0; row < Plateau::kRows; ++row) {
-            if (board.IsOccupied(col, row)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 QString LostText(net::Failure failure)
 {
     return QStringLiteral("La connexion avec l'adversaire est perdue.\n") + net::Text(failure);
@@ -68,8 +56,10 @@ NetworkController::NetworkController(QWidget& window, const GameMenu& menu, Game
     : window_(window), menu_(menu), game_(game), states_(states), random_(random),
       actions_(std::move(actions)), port_(net::kDefaultPort)
 {
-    connect(menu.Heberger1, &QAction::triggered, this, &NetworkController::ShowHostBox);
-    connect(menu.Rejoindre1, &QAction::triggered, this, &NetworkController::ShowJoinDialog);
+    connect(menu.Heberger1, &QAction::triggered, this,
+            [this] { states_.Command([this] { ShowHostBox(); }); });
+    connect(menu.Rejoindre1, &QAction::triggered, this,
+            [this] { states_.Command([this] { ShowJoinDialog(); }); });
     // Messages that came while the menu showed wait until its item has run.
     connect(menu.PopupMenu1, &QMenu::aboutToHide, this, &NetworkController::Settled, Qt::QueuedConnection);
 }
@@ -84,7 +74,8 @@ bool NetworkController::RemoteDue() const
     if (!Connected()) {
         return false;
     }
-    return handling_ || awaitingPlay_ || awaitingNew_ || !hostColour_ || game_.State().SideDue != OwnColour();
+    return handling_ || striking_ || awaitingPlay_ || awaitingNew_ || !hostColour_ ||
+           game_.State().SideDue != OwnColour();
 }
 
 int NetworkController::OwnColour() const
@@ -235,7 +226,7 @@ void NetworkController::Settled()
 
 bool NetworkController::CanHandle() const
 {
-    return Connected() && !handling_ && !states_.Busy() && !states_.In(WindowStates::State::MenuOpen) &&
+    return Connected() && !handling_ && !striking_ && !states_.Busy() && !states_.In(WindowStates::State::MenuOpen) &&
            !states_.In(WindowStates::State::Tornado);
 }
 
@@ -345,20 +336,23 @@ void NetworkController::HostPlay(int col, int row, bool remote)
     }
     random_.TakeAgreement();
     lastPoint_.reset();
-    if (!Connected()) {
-        return;  // the link was lost during the move's box: the board stays as it is
-    }
+    // The board as the move left it, the last move's of a game included: the
+    // next game begins once the host has closed the outcome's box.
     Send(net::State::From(game_.State()));
-    if (BoardEmpty(game_.State().Board)) {
-        HostNewGame(false);
-    }
 }
 
-void NetworkController::PlayRemote(int col, int row)
+Outcome NetworkController::PlayRemote(int col, int row)
 {
     actions_.preview(col, row);
     const WindowStates::Scope dropping(states_, WindowStates::State::ComputerDropping);
-    actions_.play(col, row);
+    return actions_.play(col, row);
+}
+
+void NetworkController::GameConcluded()
+{
+    if (Hosting()) {
+        HostNewGame(false);
+    }
 }
 
 // The joiner's side.
@@ -381,7 +375,7 @@ std::optional<net::Failure> NetworkController::JoinerHandles(const net::Message&
                           [this](const net::Play& play) { return JoinerPlay(play); },
                           [this](const net::Tick& tick) { return JoinerTick(tick); },
                           [this](const net::State& state) -> std::optional<net::Failure> {
-                              if (!state.Matches(game_.State())) {
+                              if (!state.Matches(hostColour_ ? game_.State() : ended_)) {
                                   return net::Failure::Desync;
                               }
                               return std::nullopt;
@@ -413,12 +407,13 @@ std::optional<net::Failure> NetworkController::JoinerPlay(const net::Play& play)
     }
     awaitingPlay_ = false;
     lastPoint_.reset();
-    PlayRemote(play.col, play.row);
+    const Outcome outcome = PlayRemote(play.col, play.row);
     if (!random_.TakeAgreement()) {
         return net::Failure::Desync;
     }
-    if (BoardEmpty(game_.State().Board)) {
-        hostColour_.reset();  // the game has ended: the next comes with NEW
+    if (outcome.Over()) {
+        ended_ = game_.State();
+        hostColour_.reset();  // the next game comes with NEW
     }
     return std::nullopt;
 }
@@ -428,21 +423,39 @@ std::optional<net::Failure> NetworkController::JoinerTick(const net::Tick& tick)
     if (const auto failure = net::CheckTick(game_.State(), tick)) {
         return failure;
     }
-    if (tick.strike) {
-        random_.Queue(static_cast<int>(*tick.strike));
-        if (const auto* play = std::get_if<net::Play>(&waiting_.front())) {
-            forcedPlay_ = *play;
-            waiting_.pop_front();
-        } else if (!std::holds_alternative<net::State>(waiting_.front())) {
-            return net::Failure::Protocol;
-        }
+    if (!tick.strike) {
+        actions_.tick({});
+        return random_.TakeAgreement() ? std::nullopt : std::optional(net::Failure::Desync);
     }
-    actions_.tick();
+    random_.Queue(static_cast<int>(*tick.strike));
+    if (const auto* play = std::get_if<net::Play>(&waiting_.front())) {
+        forcedPlay_ = *play;
+        waiting_.pop_front();
+    } else if (!std::holds_alternative<net::State>(waiting_.front())) {
+        return net::Failure::Protocol;
+    }
+    // Nothing else is handled until the strike's drop is over.
+    striking_ = true;
+    actions_.tick([this] { JoinerStruck(); });
+    return std::nullopt;
+}
+
+void NetworkController::JoinerStruck()
+{
+    striking_ = false;
     forcedPlay_.reset();
-    if (!random_.TakeAgreement()) {
-        return net::Failure::Desync;
+    if (!Connected()) {
+        return;
     }
-    return std::exchange(forcedFailure_, std::nullopt);
+    std::optional<net::Failure> failure = std::exchange(forcedFailure_, std::nullopt);
+    if (!random_.TakeAgreement()) {
+        failure = net::Failure::Desync;
+    }
+    if (failure) {
+        Fail(*failure);
+        return;
+    }
+    Settled();
 }
 
 // The window's events.
@@ -497,27 +510,38 @@ void NetworkController::TimerTick()
 {
     // The host's ticks run under its menu as off the network; never inside a
     // message, a move or another tick.
-    if (!Hosting() || handling_ || states_.In(WindowStates::State::Tornado) ||
-        !states_.Takes(WindowStates::Event::Tick)) {
+    if (!Hosting() || handling_ || striking_ || !states_.Takes(WindowStates::Event::Tick)) {
+        return;
+    }
+    Countdown next = game_.State().Tornado;
+    if (next.Tick() == Countdown::TickResult::Strike) {
+        HostStrike();
         return;
     }
     const Handling handling(*this);
-    Countdown next = game_.State().Tornado;
-    if (next.Tick() == Countdown::TickResult::Strike) {
-        const auto magnet = static_cast<Magnet>(random_.DrawOwn(kMagnetCount));
-        random_.Queue(static_cast<int>(magnet));
-        Send(net::Tick{magnet});
-        const unsigned plays = playsSent_;
-        actions_.tick();
+    Send(net::Tick{});
+    actions_.tick({});
+    random_.TakeAgreement();
+}
+
+void NetworkController::HostStrike()
+{
+    const auto magnet = static_cast<Magnet>(random_.DrawOwn(kMagnetCount));
+    random_.Queue(static_cast<int>(magnet));
+    Send(net::Tick{magnet});
+    striking_ = true;
+    actions_.tick([this, plays = playsSent_] {
+        striking_ = false;
+        if (!Connected()) {
+            return;
+        }
         // A drop that landed has sent its state already.
         if (playsSent_ == plays) {
             Send(net::State::From(game_.State()));
         }
-    } else {
-        Send(net::Tick{});
-        actions_.tick();
-    }
-    random_.TakeAgreement();
+        random_.TakeAgreement();
+        Settled();
+    });
 }
 
 void NetworkController::PawnInHandMoved(QPoint cell)
@@ -585,6 +609,7 @@ void NetworkController::Stop()
     awaitingNew_ = false;
     remotePoint_.reset();
     staleMoveExpected_ = false;
+    striking_ = false;
     forcedPlay_.reset();
     lastPoint_.reset();
     random_.SetRelayed(false);

@@ -3,6 +3,8 @@
 #include "network/Failure.h"
 #include "network/Protocol.h"
 #include "network/Timing.h"
+#include "rules/GameState.h"
+#include "rules/Outcome.h"
 
 #include <QObject>
 #include <QPoint>
@@ -45,12 +47,13 @@ public:
 
     // What network play does to the window.
     struct Window {
-        std::function<void(int col, int row)> play;          // the pawn in hand at the 1-based cell
+        std::function<Outcome(int col, int row)> play;       // the pawn in hand at the 1-based cell
         std::function<void(int col, int row)> preview;       // the pawn in hand over the cell's line
         std::function<std::optional<QPoint>()> pointerCell;  // under the own pointer; none while dragging
         std::function<void()> newGame;                       // a game from its very start
         std::function<void(const net::Settings&)> applySettings;  // the host's magnet, mode and options
-        std::function<void()> tick;                               // one step of the tornado's countdown
+        // One step of the tornado's countdown; `done` runs once it is over, a strike's drop included.
+        std::function<void(std::function<void()> done)> tick;
         std::function<void(bool connected)> connected;            // after the menu has changed
         std::function<void(const QString&)> error;
     };
@@ -77,6 +80,9 @@ public:
     void SettingsChanged();
     void Restart();
     void Settled();
+    // The player has closed the box of the game's outcome and the board is
+    // empty: the host begins the next game.
+    void GameConcluded();
     // The window closes: the peer is told.
     void Close();
 
@@ -113,8 +119,11 @@ private:
     // The joiner's side.
     std::optional<net::Failure> JoinerPlay(const net::Play& play);
     std::optional<net::Failure> JoinerTick(const net::Tick& tick);
+    void JoinerStruck();
+    // The host's strike: the tick sent, then the drop and the state it left.
+    void HostStrike();
     void JoinerNewGame(int hostColour);
-    void PlayRemote(int col, int row);
+    Outcome PlayRemote(int col, int row);
     void ShowRemotePoint(const net::Point& point);
 
     void Fail(net::Failure failure);
@@ -142,6 +151,8 @@ private:
     std::unique_ptr<net::Link> link_;
     bool hosting_ = false;
     bool handling_ = false;
+    // A tornado's strike is under way, from its tick to its drop.
+    bool striking_ = false;
     std::deque<net::Message> waiting_;
     // The host's colour in the game under way; none while the joiner awaits
     // the next game.
@@ -155,6 +166,9 @@ private:
     std::optional<QPoint> remotePoint_;
     bool staleMoveExpected_ = false;
     unsigned playsSent_ = 0;
+    // The joiner: the game as it ended, which the host's state after its last
+    // move describes while the next game is awaited.
+    GameState ended_;
     // The joiner: the drop of a tornado's strike under way.
     std::optional<net::Play> forcedPlay_;
     std::optional<net::Failure> forcedFailure_;

@@ -15,9 +15,12 @@ OpponentController::OpponentController(const GameMenu& menu, Game& game, WindowS
     : menu_(menu), game_(game), states_(states), window_(std::move(window)),
       computer_(std::make_unique<ComputerPlayer>(std::move(tableMemory)))
 {
-    connect(menu.seats, &QActionGroup::triggered, this, &OpponentController::AdversaireClick);
-    connect(menu.levels, &QActionGroup::triggered, this, &OpponentController::NiveauClick);
-    connect(menu.Suggerer1, &QAction::triggered, this, &OpponentController::SuggererClick);
+    // Menu commands, which wait while a move, a strike or a box is under way.
+    connect(menu.seats, &QActionGroup::triggered, this,
+            [this](const QAction* sender) { states_.Command([this, sender] { AdversaireClick(sender); }); });
+    connect(menu.levels, &QActionGroup::triggered, this,
+            [this](const QAction* sender) { states_.Command([this, sender] { NiveauClick(sender); }); });
+    connect(menu.Suggerer1, &QAction::triggered, this, [this] { states_.Command([this] { SuggererClick(); }); });
     // A move held back by the menu is played once it has closed and the item
     // chosen, if any, has run: that may have dropped the move.
     connect(menu.PopupMenu1, &QMenu::aboutToHide, this, &OpponentController::PlayWaiting,

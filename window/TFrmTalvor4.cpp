@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 
 namespace {
@@ -21,6 +22,16 @@ namespace {
 constexpr QColor kRed(255, 0, 0);
 constexpr QColor kYellow(255, 255, 0);
 constexpr QColor kLime(0, 255, 0);
+
+QString OutcomeText(const Outcome& outcome)
+{
+    if (outcome.kind == Outcome::Kind::Draw) {
+        return QStringLiteral("Partie nulle");
+    }
+    return QStringLiteral("Joueur %1%2")
+        .arg(outcome.aligned)
+        .arg(outcome.foursWin ? QStringLiteral(" à gagné") : QStringLiteral(" à perdu"));
+}
 
 }  // namespace
 
@@ -33,6 +44,9 @@ TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& 
               [this] {
                   opponent_.Turn();
                   network_.Settled();
+              },
+              [this](std::function<void()> call) {
+                  QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
               }),
       tornado_(*this, game_, sound_, random_, states_,
                {
@@ -47,12 +61,12 @@ TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& 
                [this] { Timer1Timer(); }),
       network_(*this, menu_, game_, states_, random_,
                {
-                   [this](int col, int row) { PlayNow(col, row); },
+                   [this](int col, int row) { return PlayNow(col, row); },
                    [this](int col, int row) { pointer_.PreviewCell(col, row); },
                    [this] { return PointerCell(); },
                    [this] { StartNetworkGame(); },
                    [this](const net::Settings& settings) { ApplyNetworkSettings(settings); },
-                   [this] { tornado_.Advance(); },
+                   [this](std::function<void()> done) { tornado_.Advance(std::move(done)); },
                    [this](bool connected) { NetworkConnected(connected); },
                    [this](const QString& message) { ShowError(message); },
                }),
@@ -350,11 +364,20 @@ bool TFrmTalvor4::NewPion(int kind)
     return CreatePion(kind).isEmpty();
 }
 
-void TFrmTalvor4::ShowMessage(const std::string& text)
+void TFrmTalvor4::Conclude(const Outcome& outcome)
 {
-    const WindowStates::Scope box(states_, WindowStates::State::BoxOpen);
-    messages_.Announce(QString::fromStdString(text));
-    TakeFocusBack();
+    // The board shows how the game ended until the box is closed; nothing is
+    // played meanwhile.
+    states_.Enter(WindowStates::State::BoxOpen);
+    messages_.Announce(OutcomeText(outcome), [window = QPointer<TFrmTalvor4>(this)] {
+        if (!window) {
+            return;
+        }
+        window->game_.ResetBoard();
+        window->network_.GameConcluded();
+        window->TakeFocusBack();
+        window->states_.Leave(WindowStates::State::BoxOpen);
+    });
 }
 
 void TFrmTalvor4::BoardCleared()
@@ -380,10 +403,14 @@ void TFrmTalvor4::PlayRecorded(int col, int row)
     }
 }
 
-void TFrmTalvor4::PlayNow(int col, int row)
+Outcome TFrmTalvor4::PlayNow(int col, int row)
 {
-    history_.Play(game_, col, row);
+    const Outcome outcome = history_.Play(game_, col, row);
     ShowUndo();
+    if (outcome.Over()) {
+        Conclude(outcome);
+    }
+    return outcome;
 }
 
 void TFrmTalvor4::ShowUndo()

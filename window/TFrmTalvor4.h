@@ -95,7 +95,6 @@ private:
     void AnimateDrop(int col, int row) override;
     std::unique_ptr<BoardPawn> TakeCurrentPion() override;
     bool NewPion(int kind) override;
-    void ShowMessage(const std::string& text) override;
     void BoardCleared() override;
     void CountersChanged() override;
     // PawnWindow
@@ -127,8 +126,11 @@ private:
     // The player's move of the pawn in hand at the 1-based cell: played, or in
     // network play left to the network.
     void PlayRecorded(int col, int row);
-    // Plays it, keeping the game before it for "Annuler le coup".
-    void PlayNow(int col, int row);
+    // Plays it, keeping the game before it for "Annuler le coup", and shows
+    // the outcome once the move is over.
+    Outcome PlayNow(int col, int row);
+    // The end of a game: its box, then the next game once the player has closed it.
+    void Conclude(const Outcome& outcome);
     // The 1-based column (row) of the pawn in hand shown beside the board; 0 when none.
     int LineInHand() const;
     void MoveLineInHand(int step);

@@ -2,21 +2,22 @@
 
 #include "rules/Game.h"
 
-void UndoHistory::Play(Game& game, int col, int row)
+Outcome UndoHistory::Play(Game& game, int col, int row)
 {
     const GameState before = game.State();
-    const int games = gamesStarted_;
-    game.PlayMove(col, row);
+    const Outcome outcome = game.PlayMove(col, row);
     // A move that found no landing changed nothing; one that ended the game
-    // started a new one, which has no history.
-    if (gamesStarted_ == games && !(game.State() == before)) {
+    // leaves nothing to take back, as the next game begins.
+    if (outcome.Over()) {
+        before_.clear();
+    } else if (!(game.State() == before)) {
         before_.push_back(before);
     }
+    return outcome;
 }
 
 void UndoHistory::GameStarted()
 {
-    ++gamesStarted_;
     before_.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/GameState.h"
+#include "rules/Outcome.h"
 
 #include <functional>
 #include <vector>
@@ -13,7 +14,7 @@ class UndoHistory {
 public:
     // Plays the pawn in hand at the 1-based cell and keeps the game as it was
     // before, unless the move changed nothing (no landing) or ended the game.
-    void Play(Game& game, int col, int row);
+    Outcome Play(Game& game, int col, int row);
 
     // A new game has begun: nothing is left to take back.
     void GameStarted();
@@ -29,6 +30,4 @@ public:
 
 private:
     std::vector<GameState> before_;
-    // Counted games tell a move that ended its game.
-    int gamesStarted_ = 0;
 };

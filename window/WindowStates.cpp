@@ -9,7 +9,7 @@ constexpr Answer T = Answer::Take;
 constexpr Answer I = Answer::Ignore;
 constexpr Answer W = Answer::Wait;
 
-constexpr int kEvents = 5;
+constexpr int kEvents = 6;
 constexpr int kBaseStates = 2;  // Idle, ComputerThinking
 constexpr int kStates = 5;
 
@@ -21,12 +21,14 @@ constexpr std::array<std::array<Answer, kBaseStates + kStates>, kEvents> kAnswer
     {T, T, T, T, I, I, I},  // tornado tick
     {T, T, I, T, I, I, I},  // computer preview
     {T, T, W, T, I, I, I},  // computer move
+    {T, T, T, W, W, W, W},  // command
 }};
 
 }  // namespace
 
-WindowStates::WindowStates(std::function<bool()> computerDue, std::function<void()> settled)
-    : computerDue_(std::move(computerDue)), settled_(std::move(settled))
+WindowStates::WindowStates(std::function<bool()> computerDue, std::function<void()> settled,
+                           std::function<void(std::function<void()>)> post)
+    : computerDue_(std::move(computerDue)), settled_(std::move(settled)), post_(std::move(post))
 {
 }
 
@@ -48,9 +50,33 @@ void WindowStates::Enter(State state)
 void WindowStates::Leave(State state)
 {
     --depth_[Index(state)];
+    if (!commands_.empty() && !commandsPosted_ && Of(Event::Command) == Answer::Take) {
+        commandsPosted_ = true;
+        post_([this] { RunWaitingCommands(); });
+    }
     if ((state == State::Dropping || state == State::ComputerDropping || state == State::BoxOpen) &&
         !Busy()) {
         settled_();
+    }
+}
+
+void WindowStates::Command(std::function<void()> run)
+{
+    // Behind those already waiting, so commands keep their order.
+    if (!commands_.empty() || Of(Event::Command) == Answer::Wait) {
+        commands_.push_back(std::move(run));
+        return;
+    }
+    run();
+}
+
+void WindowStates::RunWaitingCommands()
+{
+    commandsPosted_ = false;
+    while (!commands_.empty() && Of(Event::Command) == Answer::Take) {
+        const std::function<void()> run = std::move(commands_.front());
+        commands_.pop_front();
+        run();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 
 // What the window is doing, and so which events it takes: the one place that
@@ -12,7 +13,7 @@
 // may be under way at once; each is entered for as long as it lasts:
 //
 //   MenuOpen          the context menu shows (from aboutToShow to aboutToHide)
-//   Tornado           the tornado's sound plays: pending events run before its drop
+//   Tornado           the tornado's sound plays, until its drop
 //   Dropping          a move of the player's or the tornado's, from the click to
 //                     the next pawn in hand; the pawn's travel handles no event
 //   ComputerDropping  the same for the computer's move
@@ -29,21 +30,26 @@
 //   tornado tick       take  take      take  take     ignore    ignore     ignore
 //   computer preview   take  take      ign.  take     ignore    ignore     ignore
 //   computer move      take  take      wait  take     ignore    ignore     ignore
+//   command            take  take      take  wait     wait      wait       wait
 //
 // A player's move is a click on a pawn or the window, or a key drop; the bare
 // board's clicks are lost during the tornado. A tick during the tornado's
-// pending events is taken: it may make the new magnet active before the drop.
+// sound is taken: it may make the new magnet active before the drop. A command
+// is a menu item or its shortcut: one that comes while a move, a strike or a
+// box is under way waits, in order, and runs once none is (`post` schedules
+// that from the event loop, never inside the scope that ends).
 // A computer move that a drop or a box ignores is not lost: when the last of
 // them ends, the window asks the computer again (`settled`).
 class WindowStates {
 public:
     enum class State { MenuOpen, Tornado, Dropping, ComputerDropping, BoxOpen };
-    enum class Event { BareBoardClick, PlayerMove, Tick, ComputerPreview, ComputerMove };
+    enum class Event { BareBoardClick, PlayerMove, Tick, ComputerPreview, ComputerMove, Command };
     enum class Answer { Take, Ignore, Wait };
 
     // `computerDue` tells Idle from ComputerThinking; `settled` runs when the
-    // last drop or box ends.
-    WindowStates(std::function<bool()> computerDue, std::function<void()> settled);
+    // last drop or box ends; `post` runs a call later, from the event loop.
+    WindowStates(std::function<bool()> computerDue, std::function<void()> settled,
+                 std::function<void(std::function<void()>)> post);
 
     // Enters `state` for the scope's lifetime.
     class Scope {
@@ -63,6 +69,8 @@ public:
     void Leave(State state);
 
     Answer Of(Event event) const;
+    // Runs a menu command now, or once nothing holds commands back.
+    void Command(std::function<void()> run);
     bool Takes(Event event) const { return Of(event) == Answer::Take; }
     bool In(State state) const { return depth_[Index(state)] > 0; }
     // A drop or a box is under way.
@@ -72,7 +80,12 @@ private:
     static constexpr int kStates = 5;
     static constexpr int Index(State state) { return static_cast<int>(state); }
 
+    void RunWaitingCommands();
+
     std::array<int, kStates> depth_{};
     std::function<bool()> computerDue_;
     std::function<void()> settled_;
+    std::function<void(std::function<void()>)> post_;
+    std::deque<std::function<void()>> commands_;
+    bool commandsPosted_ = false;
 };

@@ -37,19 +37,16 @@ void WriteBoard(Game& game, const Setup& setup)
     game.Restore(state);
 }
 
-// What the rules announced, in the engine's terms.
-Result Announced(const std::vector<std::string>& log)
+// The outcome the rules found, in the engine's terms.
+Result ResultOf(const Outcome& outcome)
 {
-    for (const std::string& entry : log) {
-        if (entry.starts_with("box Joueur 1")) {
-            return Result::RedFour;
-        }
-        if (entry.starts_with("box Joueur 2")) {
-            return Result::YellowFour;
-        }
-        if (entry == "box Partie nulle") {
-            return Result::Draw;
-        }
+    switch (outcome.kind) {
+    case Outcome::Kind::Four:
+        return outcome.aligned == PawnKind::Red ? Result::RedFour : Result::YellowFour;
+    case Outcome::Kind::Draw:
+        return Result::Draw;
+    case Outcome::Kind::None:
+        break;
     }
     return Result::None;
 }
@@ -89,7 +86,7 @@ TEST(RulesAgreementTest, RandomGamesMoveByMove)
         const Bits cell = Landings(g, before) & g.LineMask(line - 1);
 
         recorder.log.clear();
-        game.PlayMove(vertical ? line : 4, vertical ? 3 : line);
+        const Outcome outcome = game.PlayMove(vertical ? line : 4, vertical ? 3 : line);
         SCOPED_TRACE("move " + std::to_string(move) + " line " + std::to_string(line));
         if (cell == 0) {
             ASSERT_TRUE(recorder.log.empty()) << "the rules found a landing";
@@ -103,9 +100,10 @@ TEST(RulesAgreementTest, RandomGamesMoveByMove)
         Position after = before;
         Play(after, cell);
         const Result result = ResultAfter(g, after);
-        ASSERT_EQ(result, Announced(recorder.log));
+        ASSERT_EQ(result, ResultOf(outcome));
         if (result != Result::None) {
             ++decided;
+            game.ResetBoard();  // the next game, as the window starts it
             continue;
         }
         EXPECT_EQ(after.redSupply, game.State().LbCountrouge);
@@ -145,7 +143,7 @@ TEST(RulesAgreementTest, RandomBoardsWinnerAndLandings)
         setup.magnet = kMagnets[board % 4];
         const Geometry& g = Geometry::For(setup.magnet);
         const Position p = FromSetup(setup);
-        game.CheckEndOfGame();  // announces and clears: the winner stays
+        game.CheckEndOfGame();
         const int winner = FourWinner(g, p);
         ASSERT_EQ(winner, game.Winner()) << "board " << board;
         bothColours += HasFour(g, p.red, p.bi) && HasFour(g, p.yellow, p.bi);

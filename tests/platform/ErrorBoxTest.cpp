@@ -96,6 +96,9 @@ SeenBox ReadBoxShownBy(const std::function<void()>& show)
             stuck->close();
     });
     show();
+    // An announcement returns at once: its box is read once it shows (one
+    // that never shows leaves `seen` empty, which the checks report).
+    static_cast<void>(QTest::qWaitFor([&] { return !poll.isActive(); }));
     return seen;
 }
 
@@ -127,8 +130,11 @@ void TestErrorBox::announcementIsAPlainBoxWithTheTextAsItStands()
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Titre d'essai"));
     MessageBoxes boxes;
-    const SeenBox seen = ReadBoxShownBy([&] { boxes.Announce(QStringLiteral("Joueur 1 à gagné")); });
+    bool closed = false;
+    const SeenBox seen =
+        ReadBoxShownBy([&] { boxes.Announce(QStringLiteral("Joueur 1 à gagné"), [&] { closed = true; }); });
 
+    QVERIFY(closed);
     QVERIFY(seen.modal);
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
     QCOMPARE(seen.title, QStringLiteral("Titre d'essai"));

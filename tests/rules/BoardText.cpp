@@ -28,9 +28,10 @@ private:
 };
 }  // namespace
 
-void Recorder::PlayWave(std::string_view name, bool wait)
+std::chrono::milliseconds Recorder::PlayWave(std::string_view name, bool wait)
 {
     log.push_back(std::string(name) + (wait ? " (wait)" : ""));
+    return {};
 }
 
 void Recorder::AnimateDrop(int col, int row)
@@ -48,11 +49,6 @@ bool Recorder::NewPion(int kind)
 {
     log.push_back("new " + std::to_string(kind));
     return !pictureFails;
-}
-
-void Recorder::ShowMessage(const std::string& text)
-{
-    log.push_back("box " + text);
 }
 
 void Recorder::BoardCleared()

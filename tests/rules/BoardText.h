@@ -15,18 +15,17 @@
 using BoardRows = std::array<std::string, Plateau::kRows>;
 void Fill(Plateau& board, const BoardRows& rows);
 
-// Sounds, announcements and window calls in the order they happen.
+// Sounds and window calls in the order they happen.
 class Recorder final : public GameHost, public SoundPlayer {
 public:
     std::vector<std::string> log;
     int pawnsAlive = 0;
     bool pictureFails = false;
 
-    void PlayWave(std::string_view name, bool wait) override;
+    std::chrono::milliseconds PlayWave(std::string_view name, bool wait) override;
     void AnimateDrop(int col, int row) override;
     std::unique_ptr<BoardPawn> TakeCurrentPion() override;
     bool NewPion(int kind) override;
-    void ShowMessage(const std::string& text) override;
     void BoardCleared() override;
     void CountersChanged() override;
 };

@@ -9,18 +9,19 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-const Log kRedWins = {"Applaus.wav", "box Joueur 1 à gagné", "cleared", "counters"};
-const Log kYellowWins = {"Applaus.wav", "box Joueur 2 à gagné", "cleared", "counters"};
-const Log kDraw = {"cri.wav", "box Partie nulle", "cleared", "counters"};
+const Outcome kRedWins = Outcome::FourOf(PawnKind::Red, true);
+const Outcome kYellowWins = Outcome::FourOf(PawnKind::Yellow, true);
+const Outcome kDraw = Outcome::Draw();
 const std::string kWarning = "munderattk.wav (wait)";
 
 // Full, with no four anywhere.
 const BoardRows kFullNoFour = {"2121221", "1122212", "2212221", "1112111", "2111212", "2121212"};
 
+// The outcome, and the cues played on the way: the warnings, then the outcome's.
 struct OutcomeCase {
     const char* name;
     BoardRows board;
-    int winner;
+    Outcome outcome;
     Log log;
     bool warning = false;
     int red = 21;
@@ -28,69 +29,75 @@ struct OutcomeCase {
 };
 
 const OutcomeCase kCases[] = {
-    {"NeverWrittenBoard", {".......", ".......", ".......", ".......", ".......", "......."}, 0, {}, true},
-    {"RedColumnFour", {"0000000", "0000000", "1000000", "1000000", "1000000", "1000000"}, 1, kRedWins},
-    {"BiCompletesRedRow", {"0000000", "0000000", "0000000", "0000000", "0000000", "0131100"}, 1, kRedWins},
-    {"TwoBiMakeNoFour", {"0000000", "0000000", "0000000", "0000000", "0000000", "0331120"}, 0, {}},
+    {"NeverWrittenBoard", {".......", ".......", ".......", ".......", ".......", "......."}, {}, {}, true},
+    {"RedColumnFour",
+     {"0000000", "0000000", "1000000", "1000000", "1000000", "1000000"},
+     kRedWins,
+     {"Applaus.wav"}},
+    {"BiCompletesRedRow",
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "0131100"},
+     kRedWins,
+     {"Applaus.wav"}},
+    {"TwoBiMakeNoFour", {"0000000", "0000000", "0000000", "0000000", "0000000", "0331120"}, {}, {}},
     {"BothBiFoursYellowRecorded",
      {"0000000", "0000000", "0000000", "0000000", "0000000", "2223111"},
-     2,
-     kYellowWins},
+     kYellowWins,
+     {"Applaus.wav"}},
     {"LaterRowBeatsColumn",
      {"1000000", "1000000", "1000000", "1000000", "0000000", "2222000"},
-     2,
-     kYellowWins},
+     kYellowWins,
+     {"Applaus.wav"}},
     {"RedRowAfterYellowColumn",
      {"2000000", "2000000", "2000000", "2000000", "0000000", "1111000"},
-     1,
-     kRedWins},
+     kRedWins,
+     {"Applaus.wav"}},
     {"WarningOncePerLine",
      {"0000000", "0000000", "0000000", "0000000", "0000000", "1110000"},
-     0,
+     {},
      {kWarning},
      true},
     {"WarningTwiceForTwoLines",
      {"0000000", "0000000", "1000000", "1000000", "1000000", "0000222"},
-     0,
+     {},
      {kWarning, kWarning},
      true},
-    {"WarningOff", {"0000000", "0000000", "1000000", "1000000", "1000000", "0000222"}, 0, {}, false},
+    {"WarningOff", {"0000000", "0000000", "1000000", "1000000", "1000000", "0000222"}, {}, {}, false},
     {"WarningBeforeAnnouncement",
      {"0000000", "0000000", "0000000", "0000000", "0000000", "0111120"},
-     1,
-     {kWarning, "Applaus.wav", "box Joueur 1 à gagné", "cleared", "counters"},
+     kRedWins,
+     {kWarning, "Applaus.wav"},
      true},
     {"BiBesideFreeCellWarns",
      {"0000000", "0000000", "0000000", "0000000", "0000000", "3022000"},
-     0,
+     {},
      {kWarning},
      true},
     {"SecondBiIsNotAFreeCell",
      {"0000000", "0000000", "0000000", "0000000", "0000000", "0003322"},
-     0,
+     {},
      {},
      true},
     {"CountersEmptyDraw",
      {"0000000", "0000000", "0000000", "0000000", "0000000", "1200000"},
-     0,
      kDraw,
+     {"cri.wav"},
      false,
      0,
      0},
     {"FourAndEmptySuppliesAnnouncedOnce",
      {"0000000", "0000000", "0000000", "0000000", "0000000", "1111222"},
-     1,
      kRedWins,
+     {"Applaus.wav"},
      false,
      0,
      0},
-    {"FullBoardIsADraw", kFullNoFour, 0, kDraw, false, 1, -1},
-    {"FullBoardEmptySuppliesDrawOnce", kFullNoFour, 0, kDraw, false, 0, 0},
+    {"FullBoardIsADraw", kFullNoFour, kDraw, {"cri.wav"}, false, 1, -1},
+    {"FullBoardEmptySuppliesDrawOnce", kFullNoFour, kDraw, {"cri.wav"}, false, 0, 0},
 };
 
 class OutcomeTest : public testing::TestWithParam<OutcomeCase> {};
 
-TEST_P(OutcomeTest, AnnouncesWhatTheBoardHolds)
+TEST_P(OutcomeTest, FindsWhatTheBoardHoldsAndLeavesIt)
 {
     const OutcomeCase& c = GetParam();
     GameFixture f;
@@ -100,27 +107,41 @@ TEST_P(OutcomeTest, AnnouncesWhatTheBoardHolds)
     start.LbCountJaune = c.yellow;
     f.Start(start);
 
-    f.game.CheckEndOfGame();
-
-    EXPECT_EQ(f.game.Winner(), c.winner);
+    EXPECT_EQ(f.game.CheckEndOfGame(), c.outcome);
+    EXPECT_EQ(f.game.Winner(), c.outcome.aligned);
     EXPECT_EQ(f.recorder.log, c.log);
+    EXPECT_EQ(f.game.State(), start);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, OutcomeTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(OutcomeTest, LoseModeWording)
+TEST(OutcomeTest, WinnerFollowsTheMode)
+{
+    struct Case {
+        int aligned;
+        bool foursWin;
+        int winner;
+    };
+    for (const Case c : {Case{PawnKind::Red, true, PawnKind::Red}, Case{PawnKind::Yellow, true, PawnKind::Yellow},
+                         Case{PawnKind::Red, false, PawnKind::Yellow},
+                         Case{PawnKind::Yellow, false, PawnKind::Red}}) {
+        EXPECT_EQ(Outcome::FourOf(c.aligned, c.foursWin).Winner(), c.winner) << c.aligned << c.foursWin;
+    }
+    EXPECT_EQ(Outcome::Draw().Winner(), PawnKind::None);
+    EXPECT_FALSE(Outcome().Over());
+}
+
+TEST(OutcomeTest, LoseModeFourIsFoundAsLosing)
 {
     GameFixture f;
     GameState start = StateWithBoard({"0000000", "0000000", "0000000", "0000000", "0000000", "0002222"});
     start.Mode1 = false;
     f.Start(start);
-    f.game.CheckEndOfGame();
-    ASSERT_GE(f.recorder.log.size(), 2u);
-    EXPECT_EQ(f.recorder.log[1], "box Joueur 2 à perdu");
+    EXPECT_EQ(f.game.CheckEndOfGame(), Outcome::FourOf(PawnKind::Yellow, false));
 }
 
-TEST(OutcomeTest, AnnouncementEmptiesBoardAndRefillsSupplies)
+TEST(OutcomeTest, BoardStaysUntilTheResetThatStartsTheNextGame)
 {
     GameFixture f;
     GameState start = StateWithBoard({"0000000", "0000000", "1000000", "1000000", "1000000", "1000000"});
@@ -130,7 +151,9 @@ TEST(OutcomeTest, AnnouncementEmptiesBoardAndRefillsSupplies)
     f.Start(start);
     f.game.LinkPawn(0, 5, f.recorder.TakeCurrentPion());
 
-    f.game.CheckEndOfGame();
+    ASSERT_TRUE(f.game.CheckEndOfGame().Over());
+    EXPECT_EQ(f.recorder.pawnsAlive, 1);
+    f.game.ResetBoard();
 
     EXPECT_EQ(f.recorder.pawnsAlive, 0);
     for (int col = 0; col < Plateau::kColumns; ++col) {
@@ -141,7 +164,6 @@ TEST(OutcomeTest, AnnouncementEmptiesBoardAndRefillsSupplies)
     EXPECT_EQ(f.game.State().LbCountrouge, 21);
     EXPECT_EQ(f.game.State().LbCountJaune, 21);
     EXPECT_EQ(f.game.State().CurrentKind, PawnKind::Yellow);
-    EXPECT_EQ(f.game.Winner(), 1);
 }
 
 // Each line as its cells, 0-based (column, row), in scan order.

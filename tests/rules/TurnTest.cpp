@@ -135,16 +135,16 @@ TEST(PlayMoveTest, BiDroppedByRedIsChargedToYellowAndRedMovesAgain)
     EXPECT_EQ(f.game.State().CurrentKind, PawnKind::Red);
 }
 
-TEST(PlayMoveTest, WinningMoveAnnouncesAfterTheNextPawnAndKeepsIt)
+TEST(PlayMoveTest, WinningMoveEndsAfterTheNextPawnAndLeavesTheBoard)
 {
     GameFixture f;
     f.Start(StateWithBoard({"0000000", "0000000", "0000000", "0000000", "0000000", "1110222"}));
-    f.game.PlayMove(4, 0);
-    EXPECT_EQ(f.recorder.log, (Log{"coin08.wav", "drop 4,6", "take", "counters", "new 2", "Applaus.wav",
-                                   "box Joueur 1 à gagné", "cleared", "counters"}));
-    EXPECT_EQ(f.recorder.pawnsAlive, 0);
+    EXPECT_EQ(f.game.PlayMove(4, 0), Outcome::FourOf(PawnKind::Red, true));
+    EXPECT_EQ(f.recorder.log, (Log{"coin08.wav", "drop 4,6", "take", "counters", "new 2", "Applaus.wav"}));
+    EXPECT_EQ(f.recorder.pawnsAlive, 1);
+    EXPECT_EQ(f.game.State().Board.Text(3, 5), "1");
     EXPECT_EQ(f.game.State().CurrentKind, PawnKind::Yellow);
-    EXPECT_EQ(f.game.State().LbCountrouge, 21);
+    EXPECT_EQ(f.game.State().LbCountrouge, 20);
 }
 
 TEST(PlayMoveTest, FailedPictureSkipsTheOutcome)
@@ -152,7 +152,7 @@ TEST(PlayMoveTest, FailedPictureSkipsTheOutcome)
     GameFixture f;
     f.Start(StateWithBoard({"0000000", "0000000", "0000000", "0000000", "0000000", "1110222"}));
     f.recorder.pictureFails = true;
-    f.game.PlayMove(4, 0);
+    EXPECT_FALSE(f.game.PlayMove(4, 0).Over());
     EXPECT_EQ(f.recorder.log.back(), "new 2");
     EXPECT_EQ(f.game.State().Board.Text(3, 5), "1");
     EXPECT_EQ(f.game.Winner(), 0);

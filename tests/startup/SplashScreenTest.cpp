@@ -31,7 +31,11 @@ public:
             whileShown();
         }
     }
-    void Announce(const QString& text) override { shown << text; }
+    void Announce(const QString& text, std::function<void()> closed) override
+    {
+        shown << text;
+        closed();
+    }
 };
 
 const QSize kStandardPictureSize(447, 581);

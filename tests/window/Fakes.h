@@ -6,6 +6,7 @@
 #include "rules/SoundPlayer.h"
 #include "window/GameDialogs.h"
 
+#include <QObject>
 #include <QStringList>
 
 #include <algorithm>
@@ -17,7 +18,11 @@
 class RecordingSound final : public SoundPlayer {
 public:
     std::vector<std::string> played;
-    void PlayWave(std::string_view name, bool) override { played.emplace_back(name); }
+    std::chrono::milliseconds PlayWave(std::string_view name, bool) override
+    {
+        played.emplace_back(name);
+        return {};
+    }
     int Count(const std::string& name) const
     {
         return static_cast<int>(std::count(played.begin(), played.end(), name));
@@ -61,22 +66,42 @@ public:
     }
 };
 
-// Records errors, as their box would show them, and announcements; a callback
-// may run while an announcement is "open".
+// Records errors, as their box would show them, and announcements. An
+// announcement's box closes from the event loop, as a player would close it,
+// unless the test keeps it open and closes it itself; `whileAnnouncing` runs
+// just before it closes.
 class RecordingMessages final : public GameMessages {
 public:
     QStringList errors;
     QStringList announced;
     std::function<void()> whileAnnouncing;
+    bool keepOpen = false;
 
     void ShowError(const QString& message) override { errors << ErrorBoxText(message); }
-    void Announce(const QString& text) override
+    void Announce(const QString& text, std::function<void()> closed) override
     {
         announced << text;
-        if (whileAnnouncing) {
-            whileAnnouncing();
+        open_.push_back(std::move(closed));
+        if (!keepOpen) {
+            QMetaObject::invokeMethod(&context_, [this] { CloseAnnouncements(); }, Qt::QueuedConnection);
         }
     }
+    bool AnnouncementOpen() const { return !open_.empty(); }
+    void CloseAnnouncements()
+    {
+        while (!open_.empty()) {
+            const std::function<void()> closed = std::move(open_.front());
+            open_.erase(open_.begin());
+            if (whileAnnouncing) {
+                whileAnnouncing();
+            }
+            closed();
+        }
+    }
+
+private:
+    std::vector<std::function<void()>> open_;
+    QObject context_;
 };
 
 // A drop clock that is at every deadline as soon as it is asked to wait.
