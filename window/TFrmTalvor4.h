@@ -63,6 +63,8 @@ public:
     const CaptionLabel& YellowCounter() const { return *LbCountJaune; }
     const CaptionLabel& CountdownLabel(Magnet magnet) const { return *countdowns_[Index(magnet)]; }
     const QTimer& TornadoTimer() const { return tornado_.Timer1(); }
+    // A strike of the tornado is under way, from its sound to its drop.
+    bool Striking() const { return tornado_.Striking(); }
     // The tornado's tick: a second in the game; tests that let the timer run
     // the countdown shorten it.
     void SetTornadoInterval(std::chrono::milliseconds interval) { tornado_.SetInterval(interval); }

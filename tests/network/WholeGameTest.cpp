@@ -137,13 +137,21 @@ void TestWholeGame::bothBoardsStayIdentical()
     int statesCompared = 0;
 
     int strikes = 0;
+    int outcomes = 0;
+    bool joinerEnded = false;
 
+    // The state sent describes the board as the move left it; a game that
+    // ended starts the next once it has been sent.
     const auto play = [&](const net::Move& move) {
         hostDraws.last.reset();
-        atHost.game.PlayMove(move.col, move.row);
+        const Outcome outcome = atHost.game.PlayMove(move.col, move.row);
         hostLink->Send(net::Play{move.col, move.row, hostDraws.last});
         hostLink->Send(net::State::From(atHost.game.State()));
         ++plays;
+        if (outcome.Over()) {
+            ++outcomes;
+            atHost.game.ResetBoard();
+        }
     };
     // A tick before each of the host's moves; a strike drops the pawn in hand.
     const auto tick = [&] {
@@ -189,11 +197,13 @@ void TestWholeGame::bothBoardsStayIdentical()
             if (const auto fault = net::CheckPlay(atJoiner.game.State(), *played))
                 faults << QStringLiteral("joiner: %1").arg(net::Text(*fault));
             joinerDraws.next = played->draw;
-            atJoiner.game.PlayMove(played->col, played->row);
+            joinerEnded = atJoiner.game.PlayMove(played->col, played->row).Over();
         } else if (const auto* state = std::get_if<net::State>(&message)) {
             ++statesCompared;
             if (!state->Matches(atJoiner.game.State()))
                 faults << QStringLiteral("joiner: the boards differ after play %1").arg(statesCompared);
+            if (std::exchange(joinerEnded, false))
+                atJoiner.game.ResetBoard();
             if (statesCompared < kPlays && faults.isEmpty() && atJoiner.game.State().SideDue == kJoinerColour)
                 joinerLink->Send(Pick(atJoiner.game.State(), picker));
         }
@@ -210,7 +220,7 @@ void TestWholeGame::bothBoardsStayIdentical()
     // The games went as far as the case is about: bi pawns, strikes and outcomes.
     QVERIFY(Count(atHost.window.log, "boing5.wav") > 0);
     QVERIFY(strikes > 0);
-    QVERIFY(Count(atHost.window.log, "box ") >= 2);
+    QVERIFY(outcomes >= 2);
 }
 
 QTEST_GUILESS_MAIN(TestWholeGame)

@@ -45,13 +45,6 @@ const QString kBi = QStringLiteral("Ajouter pion bi aléatoirement");
 const QString kTornado = QStringLiteral("Tornade");
 const QString kWarning = QStringLiteral("Signaler si 3 pions sont alignés");
 
-void Tick(TFrmTalvor4& w, int times)
-{
-    for (int i = 0; i < times; ++i) {
-        w.Timer1Timer();
-    }
-}
-
 }  // namespace
 
 class MenuTornadoTest : public QObject {
@@ -208,12 +201,11 @@ void MenuTornadoTest::warningOptionKeepsTheGame()
 void MenuTornadoTest::soundItemSilencesEveryCue()
 {
     WindowFixture f;
-    TFrmTalvor4& w = *f.window;
     f.Choose(QStringLiteral("Son"));
     QVERIFY(!f.Item(QStringLiteral("Son"))->isChecked());
     f.DropInColumn(1);  // preview and drop
     f.Choose(QStringLiteral("Tornade"));
-    Tick(w, 22);  // the tornado's own sound, and its forced drop
+    f.Tick(22);  // the tornado's own sound, and its forced drop
     QCOMPARE(f.state().Board.Text(0, 4), "2");
     QCOMPARE(f.sound.played, std::vector<std::string>{});
 
@@ -269,14 +261,14 @@ void MenuTornadoTest::countdownThenTornado()
     TFrmTalvor4& w = *f.window;
     f.Choose(kTornado);
     f.MoveTo(WindowFixture::CellCentre(6, 3).x(), 300);
-    Tick(w, 20);
+    f.Tick(20);
     QCOMPARE(CountdownState(w), QStringLiteral("..X. 1"));
-    Tick(w, 1);
+    f.Tick(1);
     QCOMPARE(CountdownState(w), QStringLiteral("..X. 0"));
     QVERIFY(f.sound.Count("FX.WAV") == 0);
 
     f.random.draws = {1};  // gauche
-    Tick(w, 1);
+    f.Tick(1);
     QCOMPARE(f.sound.Count("FX.WAV"), 1);
     // The forced drop followed the former magnet: into column 6, bottom row.
     QCOMPARE(f.state().Board.Text(5, 5), "1");
@@ -286,9 +278,9 @@ void MenuTornadoTest::countdownThenTornado()
     QCOMPARE(w.CountdownLabel(Magnet::Gauche).Caption(), QStringLiteral("20"));
 
     // The next tornado comes 21 ticks later.
-    Tick(w, 20);
+    f.Tick(20);
     QVERIFY(f.sound.Count("FX.WAV") == 1);
-    Tick(w, 1);
+    f.Tick(1);
     QCOMPARE(f.sound.Count("FX.WAV"), 2);
 }
 
@@ -297,7 +289,7 @@ void MenuTornadoTest::tornadoWithoutLandingDropsNothing()
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
     f.Choose(kTornado);
-    Tick(w, 22);  // the pointer never came over the board: cell (0, 0)
+    f.Tick(22);  // the pointer never came over the board: cell (0, 0)
     QCOMPARE(f.sound.Count("FX.WAV"), 1);
     QVERIFY(f.sound.Count("coin08.wav") == 0);
     QCOMPARE(f.state().CurrentKind, PawnKind::Red);
@@ -311,7 +303,7 @@ void MenuTornadoTest::tornadoWhileDraggingDropsNothing()
     f.Choose(kTornado);
     f.MoveTo(300, 300);
     w.FormMouseMove(Qt::LeftButton, Qt::NoModifier, 310, 300);
-    Tick(w, 22);
+    f.Tick(22);
     QCOMPARE(f.sound.Count("FX.WAV"), 1);
     QCOMPARE(f.state().LbCountrouge, 21);
 }
@@ -321,8 +313,8 @@ void MenuTornadoTest::ticksWaitWhileABoxIsOpen()
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
     f.Choose(kTornado);
-    Tick(w, 21);  // the countdown shows 0: the next tick would be a tornado
-    f.messages.whileAnnouncing = [&] { Tick(w, 3); };
+    f.Tick(21);  // the countdown shows 0: the next tick would be a tornado
+    f.messages.whileAnnouncing = [&] { f.Tick(3); };
     for (const int col : {1, 1, 2, 2, 3, 3, 4}) {
         f.DropInColumn(col);
     }
@@ -330,7 +322,7 @@ void MenuTornadoTest::ticksWaitWhileABoxIsOpen()
     QVERIFY(f.sound.Count("FX.WAV") == 0);
     QCOMPARE(CountdownState(w), QStringLiteral("..X. 0"));
     // Once the box is closed the countdown goes on.
-    Tick(w, 1);
+    f.Tick(1);
     QCOMPARE(f.sound.Count("FX.WAV"), 1);
 }
 
@@ -339,13 +331,13 @@ void MenuTornadoTest::countdownFollowsTheMagnetAndSurvivesSwitchingOff()
     WindowFixture f;
     TFrmTalvor4& w = *f.window;
     f.Item(kTornado)->trigger();
-    Tick(w, 14);
+    f.Tick(14);
     QCOMPARE(CountdownState(w), QStringLiteral("..X. 7"));
     f.Item(kTornado)->trigger();  // off: the 7 stays on show, even beside a former magnet
     f.ChooseMagnet(Magnet::Haut);
     QCOMPARE(CountdownState(w), QStringLiteral("..X. 7"));
     f.Item(kTornado)->trigger();
-    Tick(w, 1);
+    f.Tick(1);
     QCOMPARE(CountdownState(w), QStringLiteral("X... 6"));
     QCOMPARE(w.CountdownLabel(Magnet::Bas).Caption(), QStringLiteral("6"));
 }
@@ -359,11 +351,11 @@ void MenuTornadoTest::tickDuringTheTornadosPendingEventsTurnsItsDrop()
     TFrmTalvor4& w = *f.window;
     f.Choose(kTornado);
     f.MoveTo(WindowFixture::CellCentre(6, 3).x(), WindowFixture::CellCentre(6, 3).y());
-    Tick(w, 21);
+    f.Tick(21);
     f.random.draws = {1};  // gauche
     QMetaObject::invokeMethod(
         &w, [&w] { w.Timer1Timer(); }, Qt::QueuedConnection);
-    Tick(w, 1);
+    f.Tick(1);
 
     QCOMPARE(f.sound.Count("FX.WAV"), 1);
     // Pushed toward the left magnet along the pointer's row 3, not down column 6.

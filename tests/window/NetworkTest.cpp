@@ -144,6 +144,7 @@ struct Pair {
     void Tick()
     {
         host.window->Timer1Timer();
+        QTRY_VERIFY(!host.window->Striking());
         Agree();
     }
 
@@ -476,6 +477,7 @@ void NetworkTest::letsGoAMoveSentBeforeTheTornadoDroppedThePawn()
     for (int tick = 0; tick < Countdown::kStart + 1; ++tick) {
         host.window->Timer1Timer();
     }
+    QTRY_VERIFY(!host.window->Striking());
     QCOMPARE(host.state().Board.Text(2, 5), "2");
     peer.Send(net::Move{4, 1});
     // Had the move ended the game, no new game would answer the request.

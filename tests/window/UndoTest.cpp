@@ -76,9 +76,7 @@ void UndoTest::tornadoMagnetGoesBackWithItsMove()
     f.MoveTo(over.x(), over.y());
     f.Choose(QStringLiteral("Tornade"));
     f.random.draws = {1};  // gauche
-    for (int tick = 0; tick < 22; ++tick) {
-        f.window->Timer1Timer();
-    }
+    f.Tick(22);
     QCOMPARE(f.state().ActiveMagnet, Magnet::Gauche);
     QCOMPARE(f.state().Board.Text(5, 5), "1");
 

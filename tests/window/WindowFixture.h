@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QStringList>
+#include <QTest>
 
 #include <memory>
 
@@ -45,7 +46,11 @@ struct WindowFixture {
         }
         qFatal("no menu item \"%s\"", qPrintable(text));
     }
-    void Choose(const QString& text) const { Item(text)->trigger(); }
+    void Choose(const QString& text)
+    {
+        Item(text)->trigger();
+        Settle();
+    }
 
     static QString MagnetItemText(Magnet magnet)
     {
@@ -61,7 +66,7 @@ struct WindowFixture {
         }
         return QStringLiteral("Aimanter à droite");
     }
-    void ChooseMagnet(Magnet magnet) const { Choose(MagnetItemText(magnet)); }
+    void ChooseMagnet(Magnet magnet) { Choose(MagnetItemText(magnet)); }
 
     // A pointer move over the window with no button held, in window pixels.
     void MoveTo(int x, int y) { window->FormMouseMove(Qt::NoButton, Qt::NoModifier, x, y); }
@@ -81,5 +86,22 @@ struct WindowFixture {
         const QPoint centre = CellCentre(col, 3);
         MoveTo(centre.x(), centre.y());
         window->ImagePlateauClick();
+        Settle();
+    }
+
+    // Ticks of the tornado's timer, each followed by its strike, if any.
+    void Tick(int times)
+    {
+        for (int i = 0; i < times; ++i) {
+            window->Timer1Timer();
+            Settle();
+        }
+    }
+
+    // Until the strike under way has dropped, and the box of an outcome has
+    // been closed as a player would close it, unless the test keeps it open.
+    void Settle()
+    {
+        QTRY_VERIFY(!window->Striking() && (messages.keepOpen || !messages.AnnouncementOpen()));
     }
 };

@@ -291,11 +291,20 @@ void WindowTest::clickWithoutLandingChangesNothing()
 void WindowTest::winningMoveOpensTheNextGameWithTheNewPawn()
 {
     WindowFixture f;
-    for (const int col : {1, 1, 2, 2, 3, 3, 4}) {
+    for (const int col : {1, 1, 2, 2, 3, 3}) {
         f.DropInColumn(col);
     }
+    f.messages.keepOpen = true;
+    f.DropInColumn(4);
     QCOMPARE(f.messages.announced, QStringList{QStringLiteral("Joueur 1 à gagné")});
     QCOMPARE(f.sound.Count("Applaus.wav"), 1);
+    // The box shows over the board as the game ended, and nothing is played meanwhile.
+    QCOMPARE(f.state().Board.Text(3, 5), "1");
+    QCOMPARE(f.window->RedCounter().Caption(), QStringLiteral("17"));
+    f.DropInColumn(5);
+    QCOMPARE(f.state().Board.Text(4, 5), std::string());
+    f.messages.CloseAnnouncements();
+
     QCOMPARE(f.window->RedCounter().Caption(), QStringLiteral("21"));
     QCOMPARE(f.window->YellowCounter().Caption(), QStringLiteral("21"));
     for (int col = 0; col < Plateau::kColumns; ++col) {
