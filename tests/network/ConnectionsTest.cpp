@@ -12,8 +12,15 @@
 #include <memory>
 #include <optional>
 
+#include <QScopeGuard>
+
+#include <cerrno>
+
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 // Real connections over loopback between a host, a joiner and, for the
@@ -108,6 +115,7 @@ private slots:
     void wrongCodeIsRefusedAndTheHostListensOn();
     void threeWrongCodesStopTheHost();
     void secondConnectionIsBusy();
+    void busyConnectionIsNotReadOnAndOn();
     void hostRefusesAnotherVersion();
     void hostRefusesGarbageGreeting_data();
     void hostRefusesGarbageGreeting();
@@ -393,6 +401,55 @@ void TestConnections::secondConnectionIsBusy()
     QSignalSpy received(pair.joinerLink.get(), &net::Link::Received);
     pair.hostLink->Send(net::Tick{});
     QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, kWaitMs);
+}
+
+// A connection turned away that pushes on is cut off, not read to its end.
+// The knocker is a bare socket, which goes on sending after the host's
+// goodbye as a hostile peer would.
+void TestConnections::busyConnectionIsNotReadOnAndOn()
+{
+    const Pair pair = Join();
+    QVERIFY(pair.hostLink && pair.joinerLink);
+    const int knocker = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    QVERIFY(knocker >= 0);
+    const auto closeKnocker = qScopeGuard([knocker] { ::close(knocker); });
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(pair.host->Port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::connect(knocker, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+
+    QByteArray answer;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            char buffer[64];
+            const ssize_t got = ::recv(knocker, buffer, sizeof buffer, 0);
+            if (got > 0)
+                answer.append(buffer, got);
+            return answer.endsWith('\n');
+        },
+        kWaitMs));
+    QCOMPARE(answer, QByteArray("REFUSE busy\n"));
+
+    constexpr qint64 kPushed = qint64{64} << 20;
+    const QByteArray chunk(1 << 16, 'x');
+    qint64 sent = 0;
+    bool cutOff = false;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            while (sent < kPushed) {
+                const ssize_t wrote = ::send(knocker, chunk.data(), size_t(chunk.size()), MSG_NOSIGNAL);
+                if (wrote < 0) {
+                    cutOff = errno != EAGAIN && errno != EWOULDBLOCK;
+                    return cutOff;
+                }
+                sent += wrote;
+            }
+            return true;
+        },
+        kWaitMs));
+    // Of 64 MB, no more than the connection's buffers ever left.
+    QVERIFY2(cutOff && sent < kPushed / 2, qPrintable(QStringLiteral("%1 bytes were taken").arg(sent)));
 }
 
 void TestConnections::hostRefusesAnotherVersion()

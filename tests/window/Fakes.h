@@ -104,10 +104,18 @@ private:
     QObject context_;
 };
 
-// A drop clock that is at every deadline as soon as it is asked to wait.
+// A drop clock that is at every deadline as soon as it is asked to wait;
+// `whileFalling` runs at each of those waits, as the pawn falls.
 class InstantClock final : public DropClock {
 public:
     Clock::time_point now{};
+    std::function<void()> whileFalling;
     Clock::time_point Now() override { return now; }
-    void SleepUntil(Clock::time_point deadline) override { now = std::max(now, deadline); }
+    void SleepUntil(Clock::time_point deadline) override
+    {
+        now = std::max(now, deadline);
+        if (whileFalling) {
+            whileFalling();
+        }
+    }
 };

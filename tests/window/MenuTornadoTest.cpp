@@ -66,6 +66,7 @@ private slots:
     void ticksWaitWhileABoxIsOpen();
     void countdownFollowsTheMagnetAndSurvivesSwitchingOff();
     void tickDuringTheTornadosPendingEventsTurnsItsDrop();
+    void commandDuringAStrikeWaitsForItsDrop();
 };
 
 void MenuTornadoTest::menuItemsInOrder()
@@ -364,6 +365,23 @@ void MenuTornadoTest::tickDuringTheTornadosPendingEventsTurnsItsDrop()
     QCOMPARE(f.state().ActiveMagnet, Magnet::Gauche);
     QCOMPARE(MagnetState(f), QStringLiteral(".X.. .X.."));
     QCOMPARE(CountdownState(w), QStringLiteral(".X.. 19"));
+}
+
+// A command chosen while the tornado's sound plays runs once its drop is over:
+// the new game does not begin with the strike's pawn on its board.
+void MenuTornadoTest::commandDuringAStrikeWaitsForItsDrop()
+{
+    WindowFixture f;
+    f.Choose(kTornado);
+    f.MoveTo(WindowFixture::CellCentre(6, 3).x(), 300);
+    f.Tick(21);
+    QMetaObject::invokeMethod(f.Item(QStringLiteral("Recommencer")), &QAction::trigger, Qt::QueuedConnection);
+    f.Tick(1);
+
+    QCOMPARE(f.sound.Count("coin08.wav"), 1);
+    QTRY_COMPARE(f.state().Board.Text(5, 5), "0");
+    QCOMPARE(f.state().CurrentKind, PawnKind::Yellow);
+    QCOMPARE(f.window->RedCounter().Caption(), QStringLiteral("21"));
 }
 
 QTEST_MAIN(MenuTornadoTest)

@@ -228,6 +228,9 @@ private slots:
     void reportsAHostileJoiner_data();
     void reportsAHostileJoiner();
     void letsGoAMoveSentBeforeTheTornadoDroppedThePawn();
+    void restartDuringAStrikeWaitsForItsDrop();
+    void moveLeavesBeforeItsPawnFalls();
+    void stateAfterTheLastMoveIsTheFinalBoard();
     void turnsASecondJoinerAwayAndPlaysOn();
     void reportsAHostileHost_data();
     void reportsAHostileHost();
@@ -486,6 +489,89 @@ void NetworkTest::letsGoAMoveSentBeforeTheTornadoDroppedThePawn()
     QVERIFY(next && next->hostColour == PawnKind::Yellow);
     QCOMPARE(host.messages.errors, QStringList());
     QVERIFY(!host.state().Board.IsOccupied(3, 5));
+}
+
+// A new game asked for while the tornado's sound plays begins once the
+// strike's drop is over, on both sides: the pawn it dropped goes with its game.
+void NetworkTest::restartDuringAStrikeWaitsForItsDrop()
+{
+    Pair p;
+    p.Connect();
+    p.host.Choose(QStringLiteral("Tornade"));  // a new game: the joiner is red, and due
+    p.Agree();
+    const QPoint over = WindowFixture::CellCentre(3, 3);
+    p.joiner.MoveTo(over.x(), over.y());
+    QTRY_COMPARE(p.host.window->PawnInHand()->Col, 3);
+    for (int tick = 0; tick < Countdown::kStart; ++tick) {
+        p.Tick();
+    }
+    QMetaObject::invokeMethod(p.host.Item(QStringLiteral("Recommencer")), &QAction::trigger, Qt::QueuedConnection);
+    p.host.window->Timer1Timer();
+
+    QTRY_COMPARE(p.joiner.sound.Count("coin08.wav"), 1);
+    QTRY_COMPARE(PawnsOnBoard(p.host.state()), 0);
+    p.Agree();
+    QCOMPARE(p.host.sound.Count("coin08.wav"), 1);
+    p.NoErrors();
+}
+
+// The host's move is on the wire while its pawn still falls, so both windows
+// animate it at once.
+void NetworkTest::moveLeavesBeforeItsPawnFalls()
+{
+    NetWindow host;
+    QTcpSocket socket;
+    RawPeer peer;
+    std::optional<net::Settings> settings;
+    QVERIFY(JoinBare(host, socket, peer, settings));
+
+    bool looked = false;
+    bool playArrived = false;
+    host.clock.whileFalling = [&] {
+        if (std::exchange(looked, true)) {
+            return;
+        }
+        // A blocking wait, as the fall itself blocks the game's event loop.
+        while (!playArrived && (socket.canReadLine() || socket.waitForReadyRead(kWait))) {
+            while (!playArrived && socket.canReadLine()) {
+                const auto message = net::Parse(socket.readLine().trimmed().toStdString());
+                playArrived = message && std::holds_alternative<net::Play>(*message);
+            }
+        }
+    };
+    host.ClickAt(4, 3);
+    QVERIFY(looked);
+    QVERIFY(playArrived);
+}
+
+// The state sent after the move that ends a game describes the board it
+// ended on; the next game begins once the host has closed its box.
+void NetworkTest::stateAfterTheLastMoveIsTheFinalBoard()
+{
+    NetWindow host;
+    QTcpSocket socket;
+    RawPeer peer;
+    std::optional<net::Settings> settings;
+    QVERIFY(JoinBare(host, socket, peer, settings));
+    host.messages.keepOpen = true;
+    for (int move = 0; move < 3; ++move) {
+        host.ClickAt(1, 3);
+        QVERIFY(peer.NextOf<net::State>());
+        peer.Send(net::Move{2, 3});
+        QVERIFY(peer.NextOf<net::State>());
+    }
+    host.ClickAt(1, 3);
+    const std::optional<net::State> last = peer.NextOf<net::State>();
+    QVERIFY(last);
+    QCOMPARE(host.messages.announced, QStringList{QStringLiteral("Joueur 1 à gagné")});
+    QCOMPARE(PawnsOnBoard(host.state()), 7);
+    QVERIFY(last->Matches(host.state()));
+
+    host.messages.CloseAnnouncements();
+    const std::optional<net::NewGame> next = peer.NextOf<net::NewGame>();
+    QVERIFY(next && next->hostColour == PawnKind::Yellow);
+    QCOMPARE(PawnsOnBoard(host.state()), 0);
+    QCOMPARE(host.messages.errors, QStringList());
 }
 
 void NetworkTest::turnsASecondJoinerAwayAndPlaysOn()
