@@ -15,7 +15,7 @@ constexpr std::size_t kMaxWords = 7;
 constexpr int kMinSupply = -Plateau::kCells;
 constexpr int kMaxDigits = 5;
 
-constexpr std::array<std::string_view, 4> kMagnets{"haut", "gauche", "bas", "droit"};
+constexpr std::array<std::string_view, kMagnetCount> kMagnets{"haut", "gauche", "bas", "droit"};
 constexpr std::array<std::string_view, 3> kRefusals{"code", "version", "busy"};
 constexpr std::string_view kNoDraw = "-";
 constexpr std::string_view kGameName = "TALVOR4";

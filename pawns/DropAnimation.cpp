@@ -41,7 +41,7 @@ void SteadyDropClock::SleepUntil(Clock::time_point deadline)
 
 void AnimateDrop(TPion& pawn, Magnet magnet, int col, int row, const DropPacing& pacing)
 {
-    const bool vertical = magnet == Magnet::Haut || magnet == Magnet::Bas;
+    const bool vertical = IsVertical(magnet);
     if (vertical) {
         pawn.SetCol(col);
     } else {

@@ -53,8 +53,8 @@ void MessageBoxes::ShowError(const QString& message)
 
 void MessageBoxes::Announce(const QString& text, std::function<void()> closed)
 {
-    auto* box =
-        new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
+                                QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);

@@ -28,7 +28,7 @@ bool FindLanding(const Plateau& board, Magnet magnet, int& col, int& row)
 {
     constexpr int kCols = Plateau::kColumns;
     constexpr int kRows = Plateau::kRows;
-    const bool vertical = magnet == Magnet::Haut || magnet == Magnet::Bas;
+    const bool vertical = IsVertical(magnet);
     if (vertical ? !InRange(col, kCols) : !InRange(row, kRows)) {
         return false;
     }
@@ -54,9 +54,8 @@ bool FindLanding(const Plateau& board, Magnet magnet, int& col, int& row)
 
 bool AnyLanding(const Plateau& board, Magnet magnet)
 {
-    const bool vertical = magnet == Magnet::Haut || magnet == Magnet::Bas;
-    const int lines = vertical ? Plateau::kColumns : Plateau::kRows;
-    for (int line = 1; line <= lines; ++line) {
+    const bool vertical = IsVertical(magnet);
+    for (int line = 1; line <= LinesAcross(magnet); ++line) {
         int col = vertical ? line : 1;
         int row = vertical ? 1 : line;
         if (FindLanding(board, magnet, col, row)) {

@@ -9,6 +9,9 @@
 
 namespace {
 
+// The file format keeps its own sizes, which must be the board's.
+static_assert(SavedGame::kColumns == Plateau::kColumns && SavedGame::kRows == Plateau::kRows);
+
 SavedGame SavedGameOf(const GameState& state)
 {
     SavedGame saved;

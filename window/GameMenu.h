@@ -45,7 +45,7 @@ struct GameMenu {
     QAction* Son1;
 
     // Aimanthaut1, Aimantgauche1, Aimantbas1 and Aimantdroit1, by Magnet.
-    std::array<QAction*, 4> magnets;
+    std::array<QAction*, kMagnetCount> magnets;
     QAction* Recommencer;
     QAction* Enregisterlapartie1;
     QAction* Chargerunepartie1;

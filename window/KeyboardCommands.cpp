@@ -10,11 +10,6 @@
 
 namespace {
 
-bool IsVertical(Magnet magnet)
-{
-    return magnet == Magnet::Haut || magnet == Magnet::Bas;
-}
-
 // The arrow that points at the magnet, and the two that run across it.
 Qt::Key KeyTowards(Magnet magnet)
 {
@@ -47,10 +42,9 @@ int TFrmTalvor4::LineInHand() const
     if (!pawn || !pawn->Visible) {
         return 0;
     }
-    const bool vertical = IsVertical(game_.State().ActiveMagnet);
-    const int line = vertical ? pawn->Col : pawn->Row;
-    const int last = vertical ? Plateau::kColumns : Plateau::kRows;
-    return line >= 1 && line <= last ? line : 0;
+    const Magnet magnet = game_.State().ActiveMagnet;
+    const int line = IsVertical(magnet) ? pawn->Col : pawn->Row;
+    return line >= 1 && line <= LinesAcross(magnet) ? line : 0;
 }
 
 void TFrmTalvor4::keyPressEvent(QKeyEvent* event)
@@ -75,8 +69,7 @@ void TFrmTalvor4::MoveLineInHand(int step)
     if (network_.RemoteDue()) {
         return;
     }
-    const bool vertical = IsVertical(game_.State().ActiveMagnet);
-    const int last = vertical ? Plateau::kColumns : Plateau::kRows;
+    const int last = LinesAcross(game_.State().ActiveMagnet);
     // The first press shows the pawn over the middle line.
     const int current = LineInHand();
     PreviewLine(current == 0 ? (last + 1) / 2 : std::clamp(current + step, 1, last));

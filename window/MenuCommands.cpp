@@ -106,7 +106,7 @@ void TFrmTalvor4::SetMagnetMarks(Magnet magnet)
 void TFrmTalvor4::ShowMagnetPicture(Magnet magnet)
 {
     for (std::size_t i = 0; i < magnets_.size(); ++i) {
-        magnets_[i]->setVisible(i == Index(magnet));
+        magnets_[i]->setVisible(i == IndexOf(magnet));
     }
 }
 

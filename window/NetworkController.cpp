@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr int kMagnetCount = 4;
+// The protocol's draws are those of the bi chance.
+static_assert(net::kBiDraws == Game::kBiChance);
 
 template <class... Handlers>
 struct Overloaded : Handlers... {
@@ -226,8 +227,8 @@ void NetworkController::Settled()
 
 bool NetworkController::CanHandle() const
 {
-    return Connected() && !handling_ && !striking_ && !states_.Busy() && !states_.In(WindowStates::State::MenuOpen) &&
-           !states_.In(WindowStates::State::Tornado);
+    return Connected() && !handling_ && !striking_ && !states_.Busy() &&
+           !states_.In(WindowStates::State::MenuOpen) && !states_.In(WindowStates::State::Tornado);
 }
 
 bool NetworkController::StrikeAwaitsItsDrop() const

@@ -54,7 +54,7 @@ public:
         std::function<void(const net::Settings&)> applySettings;  // the host's magnet, mode and options
         // One step of the tornado's countdown; `done` runs once it is over, a strike's drop included.
         std::function<void(std::function<void()> done)> tick;
-        std::function<void(bool connected)> connected;            // after the menu has changed
+        std::function<void(bool connected)> connected;  // after the menu has changed
         std::function<void(const QString&)> error;
     };
 

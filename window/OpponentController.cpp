@@ -20,7 +20,8 @@ OpponentController::OpponentController(const GameMenu& menu, Game& game, WindowS
             [this](const QAction* sender) { states_.Command([this, sender] { AdversaireClick(sender); }); });
     connect(menu.levels, &QActionGroup::triggered, this,
             [this](const QAction* sender) { states_.Command([this, sender] { NiveauClick(sender); }); });
-    connect(menu.Suggerer1, &QAction::triggered, this, [this] { states_.Command([this] { SuggererClick(); }); });
+    connect(menu.Suggerer1, &QAction::triggered, this,
+            [this] { states_.Command([this] { SuggererClick(); }); });
     // A move held back by the menu is played once it has closed and the item
     // chosen, if any, has run: that may have dropped the move.
     connect(menu.PopupMenu1, &QMenu::aboutToHide, this, &OpponentController::PlayWaiting,

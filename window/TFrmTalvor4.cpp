@@ -123,8 +123,8 @@ void TFrmTalvor4::CreateControls()
                                                       {Magnet::Haut, "aimanthaut"},
                                                       {Magnet::Droit, "aimantdroit"}};
     for (const auto& [magnet, name] : magnets) {
-        magnets_[Index(magnet)] =
-            picture(name, Drawing::Stretched, kMagnets[Index(magnet)], magnet == Magnet::Bas);
+        magnets_[IndexOf(magnet)] =
+            picture(name, Drawing::Stretched, kMagnets[IndexOf(magnet)], magnet == Magnet::Bas);
     }
 
     ImagePlateau->SetInteractive(true);
@@ -154,7 +154,7 @@ void TFrmTalvor4::CreateControls()
                                                          {Magnet::Droit, "Lbdroit"},
                                                          {Magnet::Bas, "Lbbas"}};
     for (const auto& [magnet, name] : countdowns) {
-        countdowns_[Index(magnet)] = label(name, kCountdowns[Index(magnet)], kLime, false);
+        countdowns_[IndexOf(magnet)] = label(name, kCountdowns[IndexOf(magnet)], kLime, false);
     }
 }
 
@@ -164,10 +164,10 @@ void TFrmTalvor4::FormCreate()
     // on with what it has, and always with a pawn in hand.
     const std::pair<const char*, PictureControl*> pictures[] = {
         {"images/Plateau.bmp", ImagePlateau},
-        {"images/Hmagnet.bmp", magnets_[Index(Magnet::Haut)]},
-        {"images/Gmagnet.bmp", magnets_[Index(Magnet::Gauche)]},
-        {"images/Bmagnet.bmp", magnets_[Index(Magnet::Bas)]},
-        {"images/Dmagnet.bmp", magnets_[Index(Magnet::Droit)]},
+        {"images/Hmagnet.bmp", magnets_[IndexOf(Magnet::Haut)]},
+        {"images/Gmagnet.bmp", magnets_[IndexOf(Magnet::Gauche)]},
+        {"images/Bmagnet.bmp", magnets_[IndexOf(Magnet::Bas)]},
+        {"images/Dmagnet.bmp", magnets_[IndexOf(Magnet::Droit)]},
     };
     for (const auto& [name, control] : pictures) {
         if (const QString error = control->Load(GamePicturePath(name)); !error.isEmpty()) {
@@ -434,9 +434,7 @@ void TFrmTalvor4::AnnulerlecoupClick()
 QPoint TFrmTalvor4::CellOfLine(int line) const
 {
     constexpr int kAnyCell = 1;  // the landing search sets the coordinate along the magnet
-    const Magnet magnet = game_.State().ActiveMagnet;
-    const bool vertical = magnet == Magnet::Haut || magnet == Magnet::Bas;
-    return vertical ? QPoint(line, kAnyCell) : QPoint(kAnyCell, line);
+    return IsVertical(game_.State().ActiveMagnet) ? QPoint(line, kAnyCell) : QPoint(kAnyCell, line);
 }
 
 void TFrmTalvor4::PreviewLine(int line)
@@ -456,7 +454,7 @@ void TFrmTalvor4::PlayLine(int line, WindowStates::State as)
 void TFrmTalvor4::ShowCountdownAt(Magnet magnet)
 {
     for (std::size_t i = 0; i < countdowns_.size(); ++i) {
-        countdowns_[i]->setVisible(i == Index(magnet));
+        countdowns_[i]->setVisible(i == IndexOf(magnet));
     }
 }
 

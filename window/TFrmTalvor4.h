@@ -58,10 +58,10 @@ public:
     const TPion* PawnInHand() const { return CurrentPion_.get(); }
     const TPion* PawnAt(int col, int row) const;
     const PictureControl& BoardPicture() const { return *ImagePlateau; }
-    const PictureControl& MagnetPicture(Magnet magnet) const { return *magnets_[Index(magnet)]; }
+    const PictureControl& MagnetPicture(Magnet magnet) const { return *magnets_[IndexOf(magnet)]; }
     const CaptionLabel& RedCounter() const { return *LbCountrouge; }
     const CaptionLabel& YellowCounter() const { return *LbCountJaune; }
-    const CaptionLabel& CountdownLabel(Magnet magnet) const { return *countdowns_[Index(magnet)]; }
+    const CaptionLabel& CountdownLabel(Magnet magnet) const { return *countdowns_[IndexOf(magnet)]; }
     const QTimer& TornadoTimer() const { return tornado_.Timer1(); }
     // A strike of the tornado is under way, from its sound to its drop.
     bool Striking() const { return tornado_.Striking(); }
@@ -91,8 +91,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    static constexpr std::size_t Index(Magnet magnet) { return static_cast<std::size_t>(magnet); }
-
     // GameHost
     void AnimateDrop(int col, int row) override;
     std::unique_ptr<BoardPawn> TakeCurrentPion() override;
@@ -181,10 +179,10 @@ private:
     // Controls in drawing order, owned by the window; the magnets' pictures
     // and the countdown labels beside them by Magnet.
     PictureControl* ImagePlateau;
-    std::array<PictureControl*, 4> magnets_;
+    std::array<PictureControl*, kMagnetCount> magnets_;
     CaptionLabel* LbCountrouge;
     CaptionLabel* LbCountJaune;
-    std::array<CaptionLabel*, 4> countdowns_;
+    std::array<CaptionLabel*, kMagnetCount> countdowns_;
 
     SoundSwitch sound_;
     // The draws of the rules and the tornado: the own source's, or in network play the host's.

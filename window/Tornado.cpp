@@ -8,10 +8,6 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace {
-constexpr int kMagnetCount = 4;
-}  // namespace
-
 Tornado::Tornado(QWidget& window, Game& game, SoundPlayer& sound, RandomSource& random, WindowStates& states,
                  Window actions, std::function<void()> tick)
     : timer_(new QTimer(&window)), strike_(new QTimer(&window)), game_(game), sound_(sound), random_(random),

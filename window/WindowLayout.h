@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pawns/PixelToCell.h"
+#include "rules/Magnet.h"
 
 #include <QPoint>
 #include <QRect>
@@ -28,9 +29,10 @@ inline constexpr QPoint kCountdownBas{364, 616};
 inline constexpr QPoint kCountdownDroit{690, 328};
 
 // By Magnet: haut, gauche, bas, droit.
-inline constexpr std::array<QRect, 4> kMagnets{kMagnetHaut, kMagnetGauche, kMagnetBas, kMagnetDroit};
-inline constexpr std::array<QPoint, 4> kCountdowns{kCountdownHaut, kCountdownGauche, kCountdownBas,
-                                                   kCountdownDroit};
+inline constexpr std::array<QRect, kMagnetCount> kMagnets{kMagnetHaut, kMagnetGauche, kMagnetBas,
+                                                          kMagnetDroit};
+inline constexpr std::array<QPoint, kMagnetCount> kCountdowns{kCountdownHaut, kCountdownGauche, kCountdownBas,
+                                                              kCountdownDroit};
 
 static_assert(kBoard.left() == Grid::kBoardLeft && kBoard.top() == Grid::kBoardTop);
 

@@ -123,9 +123,9 @@ TEST(OutcomeTest, WinnerFollowsTheMode)
         bool foursWin;
         int winner;
     };
-    for (const Case c : {Case{PawnKind::Red, true, PawnKind::Red}, Case{PawnKind::Yellow, true, PawnKind::Yellow},
-                         Case{PawnKind::Red, false, PawnKind::Yellow},
-                         Case{PawnKind::Yellow, false, PawnKind::Red}}) {
+    for (const Case c :
+         {Case{PawnKind::Red, true, PawnKind::Red}, Case{PawnKind::Yellow, true, PawnKind::Yellow},
+          Case{PawnKind::Red, false, PawnKind::Yellow}, Case{PawnKind::Yellow, false, PawnKind::Red}}) {
         EXPECT_EQ(Outcome::FourOf(c.aligned, c.foursWin).Winner(), c.winner) << c.aligned << c.foursWin;
     }
     EXPECT_EQ(Outcome::Draw().Winner(), PawnKind::None);

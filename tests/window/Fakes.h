@@ -83,7 +83,8 @@ public:
         announced << text;
         open_.push_back(std::move(closed));
         if (!keepOpen) {
-            QMetaObject::invokeMethod(&context_, [this] { CloseAnnouncements(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &context_, [this] { CloseAnnouncements(); }, Qt::QueuedConnection);
         }
     }
     bool AnnouncementOpen() const { return !open_.empty(); }

@@ -505,7 +505,8 @@ void NetworkTest::restartDuringAStrikeWaitsForItsDrop()
     for (int tick = 0; tick < Countdown::kStart; ++tick) {
         p.Tick();
     }
-    QMetaObject::invokeMethod(p.host.Item(QStringLiteral("Recommencer")), &QAction::trigger, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(p.host.Item(QStringLiteral("Recommencer")), &QAction::trigger,
+                              Qt::QueuedConnection);
     p.host.window->Timer1Timer();
 
     QTRY_COMPARE(p.joiner.sound.Count("coin08.wav"), 1);

@@ -100,8 +100,5 @@ struct WindowFixture {
 
     // Until the strike under way has dropped, and the box of an outcome has
     // been closed as a player would close it, unless the test keeps it open.
-    void Settle()
-    {
-        QTRY_VERIFY(!window->Striking() && (messages.keepOpen || !messages.AnnouncementOpen()));
-    }
+    void Settle() { QTRY_VERIFY(!window->Striking() && (messages.keepOpen || !messages.AnnouncementOpen())); }
 };
