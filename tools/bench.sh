@@ -165,8 +165,10 @@ budget("starting a cue (worst of the two formats)", max(sound) if None not in so
 budget("cue on a closed device, to its first samples, p95",
        figure("sound", "ReopenAndStartCue", "p95_ms"), 20, "ms")
 budget("MOVE -> PLAY round trip between two links, p95", network_figure(r"p95\s+([\d.]+) us"), 20000, "us")
-found = re.search(r"p95 ([\d.]+) ms", play_delay)
-budget("click to the remote pawn's travel, two windows, p95", float(found.group(1)) if found else None, 20, "ms")
+for label, line in (("host's click to its PLAY at the peer, p95", r"click -> its PLAY .*?p95 ([\d.]+) ms"),
+                    ("peer's MOVE to the host's PLAY, p95", r"MOVE -> its PLAY .*?p95 ([\d.]+) ms")):
+    found = re.search(line, play_delay)
+    budget(label, float(found.group(1)) if found else None, 20, "ms")
 after_first = network_figure(r"after\s+1000\s+(\d+) KiB")
 after_all = network_figure(r"after\s+5000\s+(\d+) KiB")
 # Flat: the 4,000 connections after the first thousand leave nothing behind.
