@@ -1,0 +1,259 @@
+#include "stats/Store.h"
+
+#include "stats/TallyFormat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <variant>
+
+namespace stats {
+
+namespace {
+
+const QString kFileName = QStringLiteral("statistiques.txt");
+const QString kLockSuffix = QStringLiteral(".lock");
+// A refused file becomes <name>.illisible-1, -2… whichever is free first.
+const QString kAsideSuffix = QStringLiteral(".illisible-%1");
+constexpr int kMaxAsideNames = 1000;
+
+struct Missing {};
+using FileRead = std::variant<Tally, FileProblem, Missing>;
+
+FileProblem ProblemForOpen(int errnoValue)
+{
+    switch (errnoValue) {
+    case EACCES:
+    case EPERM:
+        return FileProblem::AccessDenied;
+    case ELOOP:
+    case ENXIO:
+        return FileProblem::NotAFile;
+    default:
+        return FileProblem::Unreadable;
+    }
+}
+
+WriteProblem ProblemForWrite(int errnoValue)
+{
+    switch (errnoValue) {
+    case ENOSPC:
+    case EDQUOT:
+        return WriteProblem::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return WriteProblem::NotWritable;
+    default:
+        return WriteProblem::WriteError;
+    }
+}
+
+// Opened by hand, without blocking, so that a pipe in the file's place is
+// refused instead of waited on, and the reason of a failure is known. No file,
+// or a file in place of a folder on its path, is no game yet.
+FileRead ReadFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileRead(Missing{}) : ProblemForOpen(errno);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return FileProblem::Unreadable;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return FileProblem::Unreadable;
+    if (!S_ISREG(info.st_mode))
+        return FileProblem::NotAFile;
+    // Refused unread: a huge file costs nothing.
+    if (info.st_size > kMaxFileBytes)
+        return FileProblem::TooLarge;
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return FileProblem::Unreadable;
+    auto parsed = ParseTally(bytes);
+    if (auto* tally = std::get_if<Tally>(&parsed))
+        return std::move(*tally);
+    return std::get<FileProblem>(parsed);
+}
+
+// A file the system would not read may be fine: it stays where it is.
+bool MovesAside(FileProblem problem)
+{
+    return problem != FileProblem::Unreadable;
+}
+
+// Renames the file to the first free name beside it; empty when it cannot.
+// Called under the lock, so no other copy of the game takes the name between
+// the look and the rename.
+QString MoveAside(const QString& path)
+{
+    for (int n = 1; n <= kMaxAsideNames; ++n) {
+        const QString aside = path + kAsideSuffix.arg(n);
+        struct stat info {};
+        if (::lstat(QFile::encodeName(aside).constData(), &info) == 0)
+            continue;
+        if (errno != ENOENT)
+            return {};
+        const bool moved =
+            ::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0;
+        return moved ? aside : QString();
+    }
+    return {};
+}
+
+// Reads the file under the lock and moves it aside if it is not believed.
+Report ReadLocked(const QString& path)
+{
+    Report report;
+    FileRead read = ReadFile(path);
+    if (auto* tally = std::get_if<Tally>(&read)) {
+        report.tally = std::move(*tally);
+    } else if (const auto* problem = std::get_if<FileProblem>(&read)) {
+        report.refused = *problem;
+        if (MovesAside(*problem))
+            report.movedAside = MoveAside(path);
+    }
+    return report;
+}
+
+std::optional<WriteProblem> TakeLock(QLockFile& lock, std::chrono::milliseconds wait)
+{
+    lock.setStaleLockTime(Store::kStaleLock);
+    if (lock.tryLock(static_cast<int>(wait.count())))
+        return std::nullopt;
+    switch (lock.error()) {
+    case QLockFile::LockFailedError:
+        return WriteProblem::Locked;
+    case QLockFile::PermissionError:
+        return WriteProblem::NotWritable;
+    default:
+        return WriteProblem::WriteError;
+    }
+}
+
+// Writes straight to the descriptor, since QSaveFile's buffered writes lose the
+// reason of a failure.
+int WriteAll(int fd, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t written = ::write(fd, bytes.data(), static_cast<size_t>(bytes.size()));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        bytes = bytes.sliced(written);
+    }
+    return 0;
+}
+
+// Replaces the file whole, or leaves it as it was.
+std::optional<WriteProblem> WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return WriteProblem::NotWritable;
+    if (const int error = WriteAll(file.handle(), bytes))
+        return ProblemForWrite(error);
+    if (!file.commit())
+        return WriteProblem::WriteError;
+    return std::nullopt;
+}
+
+// The counts on file, unlocked and unmoved, beside a problem met before reading.
+Report Unchanged(const QString& path, WriteProblem problem)
+{
+    Report report;
+    const FileRead read = ReadFile(path);
+    if (const auto* tally = std::get_if<Tally>(&read))
+        report.tally = *tally;
+    report.notWritten = problem;
+    return report;
+}
+
+}  // namespace
+
+Store::Store(QString path, std::chrono::milliseconds lockWait) : path_(std::move(path)), lockWait_(lockWait)
+{
+}
+
+QString Store::DefaultPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return folder.isEmpty() ? QString() : folder + u'/' + kFileName;
+}
+
+QString Store::LockPath() const
+{
+    return path_ + kLockSuffix;
+}
+
+Report Store::Load() const
+{
+    if (path_.isEmpty())
+        return {};
+    FileRead read = ReadFile(path_);
+    if (auto* tally = std::get_if<Tally>(&read))
+        return Report{std::move(*tally), {}, {}, {}};
+    const auto* problem = std::get_if<FileProblem>(&read);
+    if (problem == nullptr)
+        return {};
+    Report refused;
+    refused.refused = *problem;
+    if (!MovesAside(*problem))
+        return refused;
+    // Another copy may have just replaced the file: look again under the lock.
+    QLockFile lock(LockPath());
+    if (TakeLock(lock, lockWait_))
+        return refused;
+    return ReadLocked(path_);
+}
+
+template <typename Change>
+Report Store::Rewrite(Change change) const
+{
+    if (path_.isEmpty() || !QDir().mkpath(QFileInfo(path_).absolutePath()))
+        return Unchanged(path_, WriteProblem::NotWritable);
+    QLockFile lock(LockPath());
+    if (const auto problem = TakeLock(lock, lockWait_))
+        return Unchanged(path_, *problem);
+
+    Report report = ReadLocked(path_);
+    if (report.refused && report.movedAside.isEmpty()) {
+        report.notWritten = report.refused == FileProblem::Unreadable ? WriteProblem::FileUnreadable
+                                                                      : WriteProblem::NotWritable;
+        return report;
+    }
+    Tally changed = report.tally;
+    change(changed);
+    if (const auto problem = WriteFile(path_, FormatTally(changed))) {
+        report.notWritten = problem;
+        return report;
+    }
+    report.tally = changed;
+    return report;
+}
+
+Report Store::Record(const FinishedGame& game) const
+{
+    return Rewrite([&game](Tally& tally) { tally.Add(game); });
+}
+
+Report Store::Reset() const
+{
+    return Rewrite([](Tally& tally) { tally = Tally{}; });
+}
+
+}  // namespace stats
