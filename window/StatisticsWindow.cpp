@@ -70,7 +70,9 @@ QTableWidget* CountTable(const QStringList& columns, const QStringList& rows, co
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setFocusPolicy(Qt::NoFocus);
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     for (int row = 0; row < table->rowCount(); ++row) {
         for (int column = 0; column < table->columnCount(); ++column) {
             auto* item = new QTableWidgetItem;
@@ -78,6 +80,15 @@ QTableWidget* CountTable(const QStringList& columns, const QStringList& rows, co
             table->setItem(row, column, item);
         }
     }
+    return table;
+}
+
+// A table of a few rows shows them all and no more.
+QTableWidget* Whole(QTableWidget* table)
+{
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length() +
+                          2 * table->frameWidth());
     return table;
 }
 
@@ -173,8 +184,8 @@ StatisticsWindow::StatisticsWindow(stats::Store store, QWidget* parent)
         auto* page = new QWidget;
         auto* pageLayout = new QVBoxLayout(page);
         twoPlayers_[mode] =
-            CountTable({tr("Rouges gagnent"), tr("Jaunes gagnent"), tr("Nulles"), tr("Total")},
-                       {tr("Deux joueurs")}, QStringLiteral("deux-joueurs-") + tableNames[mode]);
+            Whole(CountTable({tr("Rouges gagnent"), tr("Jaunes gagnent"), tr("Nulles"), tr("Total")},
+                             {tr("Deux joueurs")}, QStringLiteral("deux-joueurs-") + tableNames[mode]));
         opponents_[mode] = CountTable({tr("Gagnées"), tr("Perdues"), tr("Nulles"), tr("Total")},
                                       OpponentRowNames(), QStringLiteral("adversaires-") + tableNames[mode]);
         pageLayout->addWidget(twoPlayers_[mode]);
@@ -186,8 +197,8 @@ StatisticsWindow::StatisticsWindow(stats::Store store, QWidget* parent)
     QStringList levels;
     for (int level = 0; level < stats::kLevels; ++level)
         levels << LevelName(level);
-    streaks_ = CountTable(levels, {tr("Plus longue série de victoires"), tr("Série en cours")},
-                          QStringLiteral("series"));
+    streaks_ = Whole(CountTable(levels, {tr("Plus longue série de victoires"), tr("Série en cours")},
+                                QStringLiteral("series")));
     layout->addWidget(new QLabel(tr("Victoires d'affilée contre l'ordinateur, sans aide :")));
     layout->addWidget(streaks_);
 
