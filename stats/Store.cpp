@@ -2,6 +2,8 @@
 
 #include "stats/TallyFormat.h"
 
+#include "savegame/FileIo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,9 +12,8 @@
 #include <QStandardPaths>
 
 #include <cerrno>
-#include <fcntl.h>
+#include <cstdio>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 #include <variant>
 
@@ -29,12 +30,15 @@ constexpr int kMaxAsideNames = 1000;
 struct Missing {};
 using FileRead = std::variant<Tally, FileProblem, Missing>;
 
-FileProblem ProblemForOpen(int errnoValue)
+// A file that cannot be read for what it is, rather than for a passing fault
+// of the system.
+FileProblem ProblemForRead(int errnoValue)
 {
     switch (errnoValue) {
     case EACCES:
     case EPERM:
         return FileProblem::AccessDenied;
+    case EISDIR:
     case ELOOP:
     case ENXIO:
         return FileProblem::NotAFile;
@@ -58,31 +62,20 @@ WriteProblem ProblemForWrite(int errnoValue)
     }
 }
 
-// Opened by hand, without blocking, so that a pipe in the file's place is
-// refused instead of waited on, and the reason of a failure is known. No file,
-// or a file in place of a folder on its path, is no game yet.
+// No file, or a file in place of a folder on its path, is no game yet.
 FileRead ReadFile(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR ? FileRead(Missing{}) : ProblemForOpen(errno);
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return FileProblem::Unreadable;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        return FileProblem::Unreadable;
-    if (!S_ISREG(info.st_mode))
+    const FileStart file = ReadFileStart(path, kMaxFileBytes);
+    if (file.error == ENOENT || file.error == ENOTDIR)
+        return Missing{};
+    if (file.error != 0)
+        return ProblemForRead(file.error);
+    if (file.special)
         return FileProblem::NotAFile;
-    // Refused unread: a huge file costs nothing.
-    if (info.st_size > kMaxFileBytes)
+    // Only the start of a huge file is read, to be refused.
+    if (file.size > kMaxFileBytes)
         return FileProblem::TooLarge;
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return FileProblem::Unreadable;
-    auto parsed = ParseTally(bytes);
+    auto parsed = ParseTally(file.bytes);
     if (auto* tally = std::get_if<Tally>(&parsed))
         return std::move(*tally);
     return std::get<FileProblem>(parsed);
@@ -141,22 +134,6 @@ std::optional<WriteProblem> TakeLock(QLockFile& lock, std::chrono::milliseconds 
     default:
         return WriteProblem::WriteError;
     }
-}
-
-// Writes straight to the descriptor, since QSaveFile's buffered writes lose the
-// reason of a failure.
-int WriteAll(int fd, QByteArrayView bytes)
-{
-    while (!bytes.isEmpty()) {
-        const ssize_t written = ::write(fd, bytes.data(), static_cast<size_t>(bytes.size()));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        bytes = bytes.sliced(written);
-    }
-    return 0;
 }
 
 // Replaces the file whole, or leaves it as it was.

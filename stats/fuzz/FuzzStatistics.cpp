@@ -1,6 +1,8 @@
 #include "stats/Store.h"
 #include "stats/TallyFormat.h"
 
+#include "savegame/fuzz/ScratchFolder.h"
+
 #include <QFile>
 
 #include <cstdint>
@@ -28,27 +30,6 @@ void Require(bool holds, const char* what)
         std::abort();
     }
 }
-
-// A folder of the input's own in the working folder, removed with everything in
-// it once the input has been checked. libFuzzer ends a run without running the
-// exit handlers, so a folder for the whole run would be left behind.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (fs::current_path() / "fuzz-stats-XXXXXX").string();
-        Require(::mkdtemp(pattern.data()) != nullptr, "no scratch folder");
-        path_ = pattern;
-    }
-    ~ScratchFolder() { fs::remove_all(path_); }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 QByteArray ReadBytes(const QString& path)
 {
@@ -108,7 +89,7 @@ void RequireSound(const std::variant<stats::Tally, stats::FileProblem>& parsed,
 // The file as the store finds it: `length` may reach past the bytes, as a hole.
 void CheckStore(const QByteArray& bytes, qint64 length, const stats::FinishedGame& game)
 {
-    const ScratchFolder scratch;
+    const ScratchFolder scratch("fuzz-stats-");
     const QString path = QFile::decodeName((scratch.path() / "statistiques.txt").c_str());
     WriteBytes(path, bytes, length);
     const QByteArray found = ReadBytes(path);

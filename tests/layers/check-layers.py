@@ -13,7 +13,7 @@ BELOW = {
     "rules": set(),
     "platform": set(),
     "savegame": set(),
-    "stats": set(),
+    "stats": {"savegame"},
     "engine": {"rules"},
     "network": {"rules"},
     "sound": {"rules"},

@@ -1,8 +1,8 @@
 #include "stats/Store.h"
 #include "stats/TallyFormat.h"
+#include "tests/support/FileFixtures.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -10,61 +10,23 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <map>
 #include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
 namespace {
 
+using namespace file_fixtures;
 using stats::FileProblem;
 using stats::WriteProblem;
 
 const stats::FinishedGame kRedWins{stats::TwoPlayers{}, stats::Mode::Win, stats::Colour::Red};
 const stats::FinishedGame kExpertBeaten{stats::Computer{3, stats::Colour::Yellow, false}, stats::Mode::Win,
                                         stats::Colour::Yellow};
-
-// Permission bits do not stop root, which is how these tests often run.
-bool RunningAsRoot()
-{
-    return ::geteuid() == 0;
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every file and folder under `root` with its contents, to show that a failed
-// command changed nothing and left no temporary or lock file behind. A pipe is
-// not opened: that would wait for a writer.
-std::map<QString, QByteArray> Snapshot(const QString& root)
-{
-    std::map<QString, QByteArray> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        entries[path] = info.isDir() ? QByteArray("<folder>") : info.isFile() ? ReadBytes(path) : "<special>";
-    }
-    return entries;
-}
 
 stats::Tally TallyOf(std::initializer_list<stats::FinishedGame> games)
 {
@@ -73,29 +35,6 @@ stats::Tally TallyOf(std::initializer_list<stats::FinishedGame> games)
         tally.Add(game);
     return tally;
 }
-
-// Makes writes beyond `bytes` fail, the way a full disk would, even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    void (*previousHandler_)(int);
-    rlimit saved_{};
-};
 
 class StatisticsStore : public testing::Test {
 protected:
@@ -250,10 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Write(path + QStringLiteral("/dedans"), "kept");
                 },
                 FileProblem::NotAFile},
-        BadFile{
-            "APipeInItsPlace",
-            [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
-            FileProblem::NotAFile}),
+        BadFile{"APipeInItsPlace", [](const QString& path) { MakePipe(path); }, FileProblem::NotAFile}),
     [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST_F(StatisticsStore, UnreadableFileIsMovedAside)
