@@ -75,9 +75,9 @@ FileRead ReadFile(const QString& path)
     // Only the start of a huge file is read, to be refused.
     if (file.size > kMaxFileBytes)
         return FileProblem::TooLarge;
-    auto parsed = ParseTally(file.bytes);
-    if (auto* tally = std::get_if<Tally>(&parsed))
-        return std::move(*tally);
+    const auto parsed = ParseTally(file.bytes);
+    if (const auto* tally = std::get_if<Tally>(&parsed))
+        return *tally;
     return std::get<FileProblem>(parsed);
 }
 
@@ -110,9 +110,9 @@ QString MoveAside(const QString& path)
 Report ReadLocked(const QString& path)
 {
     Report report;
-    FileRead read = ReadFile(path);
-    if (auto* tally = std::get_if<Tally>(&read)) {
-        report.tally = std::move(*tally);
+    const FileRead read = ReadFile(path);
+    if (const auto* tally = std::get_if<Tally>(&read)) {
+        report.tally = *tally;
     } else if (const auto* problem = std::get_if<FileProblem>(&read)) {
         report.refused = *problem;
         if (MovesAside(*problem))
@@ -181,9 +181,9 @@ Report Store::Load() const
 {
     if (path_.isEmpty())
         return {};
-    FileRead read = ReadFile(path_);
-    if (auto* tally = std::get_if<Tally>(&read))
-        return Report{std::move(*tally), {}, {}, {}};
+    const FileRead read = ReadFile(path_);
+    if (const auto* tally = std::get_if<Tally>(&read))
+        return Report{*tally, {}, {}, {}};
     const auto* problem = std::get_if<FileProblem>(&read);
     if (problem == nullptr)
         return {};
