@@ -1,6 +1,7 @@
 #include "savegame/SavedGame.h"
 
 #include "savegame/FileErrors.h"
+#include "savegame/FileIo.h"
 
 #include <QByteArrayView>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -111,23 +111,6 @@ int ErrnoForRefusedTarget(const QString& path)
     return EIO;
 }
 
-// Writes straight to the descriptor: QSaveFile's buffered writes lose the
-// reason of a failure, and Qt 6.4 even commits a file cut short by a full
-// disk. Returns 0 or the errno of the failure.
-int WriteAll(int fd, QByteArrayView bytes)
-{
-    while (!bytes.isEmpty()) {
-        const ssize_t written = ::write(fd, bytes.data(), static_cast<size_t>(bytes.size()));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        bytes = bytes.sliced(written);
-    }
-    return 0;
-}
-
 }  // namespace
 
 QString MessageForErrno(int errnoValue)
@@ -159,29 +142,13 @@ std::variant<SavedGame, QString> ReadSavedGameFile(const QString& path)
 {
     if (IsUnusableName(path))
         return MessageForErrno(EINVAL);
-    // Opened by hand, because QFile would hide the reason of a failure; without
-    // blocking, because opening a pipe waits for someone to write into it.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return MessageForPath(path, errno);
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return MessageForErrno(EIO);
-    }
-    // Linux opens a folder for reading without complaint.
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        return MessageForErrno(errno);
-    if (S_ISDIR(info.st_mode))
-        return MessageForErrno(EISDIR);
-    if (!S_ISREG(info.st_mode))
+    const FileStart file = ReadFileStart(path, kMaxFileBytes);
+    if (file.special)
         return kNotARegularFile;
-    const QByteArray bytes = file.read(kMaxFileBytes);
-    if (file.error() != QFileDevice::NoError)
-        return MessageForErrno(EIO);
-    auto game = ParseSavedGame(bytes);
-    const bool cut = info.st_size > kMaxFileBytes;
+    if (file.error != 0)
+        return MessageForPath(path, file.error);
+    auto game = ParseSavedGame(file.bytes);
+    const bool cut = file.size > kMaxFileBytes;
     if (cut && std::holds_alternative<QString>(game) &&
         std::get<QString>(game) == FileErrorMessage(FileError::ReadPastEnd))
         return kFileTooLarge;

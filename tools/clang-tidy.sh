@@ -10,8 +10,8 @@ build="$(realpath -m "${1:-$repo/build}")"
 [ -f "$build/compile_commands.json" ] || { echo "no compile_commands.json in $build: configure first" >&2; exit 1; }
 
 mapfile -t sources < <(cd "$repo" && git ls-files -- \
-  'rules/*.cpp' 'platform/*.cpp' 'sound/*.cpp' 'savegame/*.cpp' 'pawns/*.cpp' 'window/*.cpp' \
-  'startup/*.cpp' 'engine/*.cpp' 'network/*.cpp' ':!savegame/fuzz/*' ':!network/fuzz/*')
+  'rules/*.cpp' 'platform/*.cpp' 'sound/*.cpp' 'savegame/*.cpp' 'stats/*.cpp' 'pawns/*.cpp' 'window/*.cpp' \
+  'startup/*.cpp' 'engine/*.cpp' 'network/*.cpp' ':!savegame/fuzz/*' ':!stats/fuzz/*' ':!network/fuzz/*')
 
 findings="$(mktemp)"
 trap 'rm -f "$findings"' EXIT

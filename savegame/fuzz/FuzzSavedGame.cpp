@@ -1,5 +1,6 @@
 #include "savegame/FileErrors.h"
 #include "savegame/SavedGame.h"
+#include "savegame/fuzz/ScratchFolder.h"
 
 #include <QFile>
 
@@ -56,27 +57,6 @@ void RequireSound(const std::variant<SavedGame, QString>& parsed)
     Require(*again == game, "a loaded game, saved again, loads differently");
 }
 
-// A folder of the input's own in the working folder, removed with everything in
-// it once the input has been checked. libFuzzer ends a run without running the
-// exit handlers, so a folder for the whole run would be left behind.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (fs::current_path() / "fuzz-files-XXXXXX").string();
-        Require(::mkdtemp(pattern.data()) != nullptr, "no scratch folder");
-        path_ = pattern;
-    }
-    ~ScratchFolder() { fs::remove_all(path_); }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 QString Text(const fs::path& path)
 {
     return QFile::decodeName(path.c_str());
@@ -108,7 +88,7 @@ enum class Target { File, Link, Oversized, Pipe, Folder, Device, Count };
 
 void CheckFileLayer(const QByteArray& bytes, const std::variant<SavedGame, QString>& parsed, Target target)
 {
-    const ScratchFolder scratch;
+    const ScratchFolder scratch("fuzz-files-");
     const fs::path& folder = scratch.path();
     const fs::path file = folder / "partie";
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());

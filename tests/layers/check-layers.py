@@ -13,12 +13,13 @@ BELOW = {
     "rules": set(),
     "platform": set(),
     "savegame": set(),
+    "stats": {"savegame"},
     "engine": {"rules"},
     "network": {"rules"},
     "sound": {"rules"},
     "pawns": {"rules", "platform"},
-    "window": {"pawns", "engine", "rules", "platform", "savegame", "network"},
-    "startup": {"window", "pawns", "engine", "rules", "platform", "sound", "savegame", "network"},
+    "window": {"pawns", "engine", "rules", "platform", "savegame", "stats", "network"},
+    "startup": {"window", "pawns", "engine", "rules", "platform", "sound", "savegame", "stats", "network"},
 }
 NOT_LAYERS = {"tests", "bench", "tools", "build", "docs", "assets", "packaging"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^/"]+)/', re.MULTILINE)
