@@ -82,7 +82,8 @@ int main(int, char* argv[])
     QtGameDialogs dialogs;
     ClockSeededRandom random;
     SteadyDropClock clock;
-    TFrmTalvor4 window(sound, random, dialogs, messages, clock);
+    TFrmTalvor4 window(sound, random, dialogs, messages, clock, engine::SystemTableMemory,
+                       stats::Store::DefaultPath());
 
     splash->hide();
     splash.reset();

@@ -49,6 +49,7 @@ GameMenu::GameMenu(QWidget& window) : PopupMenu1(new QMenu(&window))
     style->setParent(PopupMenu1);
     PopupMenu1->setStyle(style);
     AddOpponentMenu();
+    Statistiques1 = PopupMenu1->addAction(QStringLiteral("Statistiques…"));
     PopupMenu1->addSeparator();
     AddModeMenu();
     magnets = {

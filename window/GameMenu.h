@@ -34,6 +34,8 @@ struct GameMenu {
     QAction* Suggerer1;
     QAction* Heberger1;
     QAction* Rejoindre1;
+    // The counts of every finished game.
+    QAction* Statistiques1;
 
     // "Mode de jeu".
     QAction* Modedejeu1;

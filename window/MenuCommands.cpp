@@ -4,6 +4,7 @@
 #include "window/TFrmTalvor4.h"
 
 #include "pawns/PictureControl.h"
+#include "window/ComputerPlayer.h"
 
 #include <QAction>
 #include <QMenu>
@@ -34,6 +35,7 @@ void TFrmTalvor4::ConnectMenu()
     command(m.Enregisterlapartie1, [this] { Enregisterlapartie1Click(); });
     command(m.Chargerunepartie1, [this] { Chargerunepartie1Click(); });
     connect(m.Sortir, &QAction::triggered, this, &TFrmTalvor4::SortirClick);
+    connect(m.Statistiques1, &QAction::triggered, this, [this] { scores_.Show(); });
     connect(m.PopupMenu1, &QMenu::aboutToShow, this,
             [this] { states_.Enter(WindowStates::State::MenuOpen); });
     connect(m.PopupMenu1, &QMenu::aboutToHide, this,
@@ -108,6 +110,23 @@ void TFrmTalvor4::ShowMagnetPicture(Magnet magnet)
     for (std::size_t i = 0; i < magnets_.size(); ++i) {
         magnets_[i]->setVisible(i == IndexOf(magnet));
     }
+}
+
+stats::Seats TFrmTalvor4::Seats() const
+{
+    const auto colour = [](int pawnKind) {
+        return pawnKind == PawnKind::Red ? stats::Colour::Red : stats::Colour::Yellow;
+    };
+    if (network_.Connected()) {
+        return stats::Network{network_.Hosting() ? stats::Side::Host : stats::Side::Joiner,
+                              colour(network_.OwnColour())};
+    }
+    const ComputerPlayer& computer = opponent_.Computer();
+    if (computer.Seat() == PawnKind::None) {
+        return stats::TwoPlayers{};
+    }
+    const int player = computer.Seat() == PawnKind::Red ? PawnKind::Yellow : PawnKind::Red;
+    return stats::Computer{static_cast<int>(computer.Level()), colour(player), scores_.WasHelped()};
 }
 
 Magnet TFrmTalvor4::ShownMagnet() const

@@ -68,6 +68,8 @@ public:
 
     bool Connected() const { return link_ != nullptr; }
     bool Hosting() const { return Connected() && hosting_; }
+    // The colour the own player has in the game under way.
+    int OwnColour() const;
     // Whether the own player may not move now: the pawn due is the remote
     // player's, a move or a new game is awaited, or a message is being played.
     bool RemoteDue() const;
@@ -104,7 +106,6 @@ private:
     std::optional<net::Failure> HostHandles(const net::Message& message);
     std::optional<net::Failure> JoinerHandles(const net::Message& message);
 
-    int OwnColour() const;
     bool JoinerDue() const;
     bool Lands(int& col, int& row) const;
     void Send(const net::Message& message);

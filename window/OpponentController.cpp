@@ -54,6 +54,7 @@ void OpponentController::NiveauClick(const QAction* sender)
 void OpponentController::SuggererClick()
 {
     if (!IsDue()) {
+        window_.hinted();
         computer_->Suggest(engine::SetupOf(game_.State()));
     }
 }

@@ -28,6 +28,7 @@ public:
         std::function<void(int line)> preview;  // shows the pawn in hand over the 1-based line
         std::function<void(int line)> play;     // drops it there
         std::function<void(const QString&)> error;
+        std::function<void()> hinted;  // the player asked for a move
     };
 
     OpponentController(const GameMenu& menu, Game& game, WindowStates& states,
@@ -44,6 +45,7 @@ public:
     // Stops the search at once.
     void Cancel();
     ComputerPlayer& Computer() { return *computer_; }
+    const ComputerPlayer& Computer() const { return *computer_; }
 
 private:
     void AdversaireClick(const QAction* sender);

@@ -36,10 +36,17 @@ QString OutcomeText(const Outcome& outcome)
 }  // namespace
 
 TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs,
-                         GameMessages& messages, DropClock& clock, engine::TableMemory tableMemory)
+                         GameMessages& messages, DropClock& clock, engine::TableMemory tableMemory,
+                         std::optional<QString> statisticsPath)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), sound_(sound), random_(random),
       dialogs_(dialogs), messages_(messages), clock_(clock), mask_(std::make_unique<ColourKeyMask>(*this)),
       game_(*this, sound_, random_), pointer_(*this), menu_(*this),
+      scores_(*this, std::move(statisticsPath),
+              [this](const QString& problem) {
+                  // Said once the event in hand is over, never from inside it.
+                  QMetaObject::invokeMethod(
+                      this, [this, problem] { ShowError(problem); }, Qt::QueuedConnection);
+              }),
       states_([this] { return opponent_.IsDue() || network_.RemoteDue(); },
               [this] {
                   opponent_.Turn();
@@ -75,6 +82,7 @@ TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& 
                     [this](int line) { PreviewLine(line); },
                     [this](int line) { PlayLine(line, WindowStates::State::ComputerDropping); },
                     [this](const QString& message) { ShowError(message); },
+                    [this] { scores_.Helped(); },
                 })
 {
     // The task bar and the window lists show the game's name; the form keeps its own.
@@ -94,6 +102,7 @@ TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& 
     CreateControls();
     ConnectMenu();
     FormCreate();
+    scores_.Check();
 }
 
 TFrmTalvor4::~TFrmTalvor4() = default;
@@ -383,6 +392,7 @@ void TFrmTalvor4::Conclude(const Outcome& outcome)
 void TFrmTalvor4::BoardCleared()
 {
     history_.GameStarted();
+    scores_.GameStarted();
     ShowUndo();
     ImagePlateau->repaint();
     opponent_.Turn();
@@ -408,6 +418,8 @@ Outcome TFrmTalvor4::PlayNow(int col, int row)
     const Outcome outcome = history_.Play(game_, col, row);
     ShowUndo();
     if (outcome.Over()) {
+        // A game played to its end here, whoever made its last move.
+        scores_.Finished(Seats(), outcome);
         Conclude(outcome);
     }
     return outcome;
@@ -420,6 +432,7 @@ void TFrmTalvor4::ShowUndo()
 
 void TFrmTalvor4::AnnulerlecoupClick()
 {
+    const bool taken = history_.CanUndo();
     history_.Undo(
         game_.State(), [this](const GameState& state) { return opponent_.IsDue(state); },
         [this](const GameState& restored) {
@@ -428,6 +441,10 @@ void TFrmTalvor4::AnnulerlecoupClick()
             SetMagnetMarks(restored.ActiveMagnet);
             ShowCountdownAt(restored.ActiveMagnet);
         });
+    // After the restore, which begins the game afresh for the rules.
+    if (taken) {
+        scores_.Helped();
+    }
     ShowUndo();
 }
 

@@ -11,6 +11,7 @@
 #include "window/GameMenu.h"
 #include "window/NetworkController.h"
 #include "window/OpponentController.h"
+#include "window/Scores.h"
 #include "window/Tornado.h"
 #include "window/UndoHistory.h"
 #include "window/WindowStates.h"
@@ -45,9 +46,12 @@ class TFrmTalvor4 final : public QWidget, public GameHost, public PawnWindow, pu
     Q_OBJECT
 
 public:
-    // `tableMemory` gives the computer opponent its memory; tests make it refuse.
+    // `tableMemory` gives the computer opponent its memory; tests make it
+    // refuse. Finished games are counted in the statistics file at
+    // `statisticsPath`; without one, none is kept.
     TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& dialogs, GameMessages& messages,
-                DropClock& clock, engine::TableMemory tableMemory = engine::SystemTableMemory);
+                DropClock& clock, engine::TableMemory tableMemory = engine::SystemTableMemory,
+                std::optional<QString> statisticsPath = std::nullopt);
     ~TFrmTalvor4() override;
 
     // What the game is and shows, read only: the state, the pointer, the pawn
@@ -131,6 +135,8 @@ private:
     Outcome PlayNow(int col, int row);
     // The end of a game: its box, then the next game once the player has closed it.
     void Conclude(const Outcome& outcome);
+    // Who played the game under way, as the statistics count them.
+    stats::Seats Seats() const;
     // The 1-based column (row) of the pawn in hand shown beside the board; 0 when none.
     int LineInHand() const;
     void MoveLineInHand(int step);
@@ -198,6 +204,7 @@ private:
     std::unique_ptr<TPion> CurrentPion_;
     GameMenu menu_;
     UndoHistory history_;
+    Scores scores_;
     WindowStates states_;
     Tornado tornado_;
     NetworkController network_;

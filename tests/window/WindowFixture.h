@@ -23,16 +23,22 @@ inline int PawnsOnBoard(const GameState& game)
 }
 
 // The main window with recorded sounds, dialogs and boxes and a drop
-// clock that never waits. Its pictures are the game's own, found beside the
-// test executable. Tests play through the handlers and the menu items only.
+// clock that never waits; finished games are counted only in the statistics
+// file given. Its pictures are the game's own, found beside the test
+// executable. Tests play through the handlers and the menu items only.
 struct WindowFixture {
     RecordingSound sound;
     ScriptedRandom random;
     RecordingDialogs dialogs;
     RecordingMessages messages;
     InstantClock clock;
-    std::unique_ptr<TFrmTalvor4> window =
-        std::make_unique<TFrmTalvor4>(sound, random, dialogs, messages, clock);
+    std::unique_ptr<TFrmTalvor4> window;
+
+    explicit WindowFixture(std::optional<QString> statistics = std::nullopt)
+        : window(std::make_unique<TFrmTalvor4>(sound, random, dialogs, messages, clock,
+                                               engine::SystemTableMemory, std::move(statistics)))
+    {
+    }
 
     const GameState& state() const { return window->State(); }
 
