@@ -176,6 +176,11 @@ StatisticsWindow::StatisticsWindow(stats::Store store, QWidget* parent)
     setWindowTitle(tr("Statistiques"));
     setWindowModality(Qt::NonModal);
     auto* layout = new QVBoxLayout(this);
+    // The games counted, first: the line a player copies or reads out.
+    total_ = new QLabel;
+    total_->setObjectName(QStringLiteral("total"));
+    total_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(total_);
 
     auto* modes = new QTabWidget;
     const QString modeNames[] = {tr("4 pions alignés pour gagner"), tr("4 pions alignés pour perdre")};
@@ -202,9 +207,6 @@ StatisticsWindow::StatisticsWindow(stats::Store store, QWidget* parent)
     layout->addWidget(new QLabel(tr("Victoires d'affilée contre l'ordinateur, sans aide :")));
     layout->addWidget(streaks_);
 
-    total_ = new QLabel;
-    total_->setObjectName(QStringLiteral("total"));
-    layout->addWidget(total_);
     resetProblem_ = new QLabel;
     resetProblem_->setTextFormat(Qt::PlainText);
     resetProblem_->setWordWrap(true);

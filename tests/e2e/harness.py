@@ -77,12 +77,13 @@ PAWN_FILES = {"red": "Pion rouge.bmp", "yellow": "Pion jaune.bmp", "bi": "Pion b
 # Menu positions, as counted by Down presses from a freshly opened menu.
 MENU_UNDO = 1
 MENU_OPPONENT = 2
-MENU_MODES = 3
-MENU_LEFT_MAGNET = 5
-MENU_RESTART = 8
-MENU_SAVE = 9
-MENU_LOAD = 10
-MENU_CLOSE = 11
+MENU_STATISTICS = 3
+MENU_MODES = 4
+MENU_LEFT_MAGNET = 6
+MENU_RESTART = 9
+MENU_SAVE = 10
+MENU_LOAD = 11
+MENU_CLOSE = 12
 MODES_TORNADO = 4  # in the submenu, whose first item is highlighted on opening
 
 # SDL's disk driver writes what the device plays: 44.1 kHz, 16-bit signed
@@ -481,7 +482,8 @@ class GameTestCase(unittest.TestCase):
                     shutil.copy2(cue, self.layout / "audio" / cue.name)
         runtime = self.tmp / "runtime"  # shared by the games of a test, as by one user's programs
         runtime.mkdir(mode=0o700, exist_ok=True)
-        env = {"XDG_RUNTIME_DIR": str(runtime), "SDL_AUDIODRIVER": "dummy"}
+        # The statistics are the test's own too, kept from one start to the next.
+        env = {"XDG_RUNTIME_DIR": str(runtime), "XDG_DATA_HOME": str(self.tmp / "data"), "SDL_AUDIODRIVER": "dummy"}
         if record_sound:
             self.sound = SoundOutput(self.tmp / "sound.raw")
             self.addCleanup(self.sound.close)

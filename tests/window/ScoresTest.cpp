@@ -99,16 +99,14 @@ void ScoresTest::finishedGamesAreCountedByWhoPlayed_data()
                QCOMPARE(tally.Against(stats::Mode::Win, 0, stats::Colour::Red, false).wins, stats::Count{0});
                QCOMPARE(tally.StreakAgainst(0).longest, stats::Count{0});
            });
-    QTest::newRow("win over Débutant after an undo")
-        << againstDebutant << Setup([](Scored& s) {
-               s.f.DropInColumn(7);  // the computer answers; both moves are taken back
-               QTRY_COMPARE(PawnsOnBoard(s.f.state()), 8);
-               s.f.Choose(QStringLiteral("Annuler le coup"));
-               QCOMPARE(PawnsOnBoard(s.f.state()), 6);
-           })
-        << Setup([](Scored& s) {
-               QCOMPARE(s.Counted().Against(stats::Mode::Win, 0, stats::Colour::Red, true).wins, stats::Count{1});
-           });
+    QTest::newRow("win over Débutant after an undo") << againstDebutant << Setup([](Scored& s) {
+        s.f.DropInColumn(7);  // the computer answers; both moves are taken back
+        QTRY_COMPARE(PawnsOnBoard(s.f.state()), 8);
+        s.f.Choose(QStringLiteral("Annuler le coup"));
+        QCOMPARE(PawnsOnBoard(s.f.state()), 6);
+    }) << Setup([](Scored& s) {
+        QCOMPARE(s.Counted().Against(stats::Mode::Win, 0, stats::Colour::Red, true).wins, stats::Count{1});
+    });
 }
 
 void ScoresTest::finishedGamesAreCountedByWhoPlayed()
@@ -134,7 +132,7 @@ void ScoresTest::unfinishedGamesAreNotCounted()
     s.LoadRedToWin();
     s.f.Choose(QStringLiteral("Recommencer"));
     s.LoadRedToWin();
-    s.LoadRedToWin();  // a load replaces the game in progress
+    s.LoadRedToWin();    // a load replaces the game in progress
     s.f.window.reset();  // and so does closing the window
     QCOMPARE(s.Counted().Games(), stats::Count{0});
     QVERIFY(!QFile::exists(s.path));
