@@ -726,10 +726,7 @@ void Search::Store(const Node& node, int alphaIn, int best, int bestMove, std::u
 int Search::Negamax(const Position& p, int alpha, int beta, int depth)
 {
     if (plainNodes_ && IsPlain(p)) {
-        const Geometry& g = *rules_.geometry;
-        const Bits own = p.Colour(p.kind);
-        const Bits other = p.Colour(Opposite(p.kind));
-        const PlainPosition plain{own, other, g.Mirror(own), g.Mirror(other), p.reach, p.stones};
+        const PlainPosition plain = PlainOf(p);
         return rules_.geometry->lines == ColumnShape::kLineCount
                    ? PlainNegamax<ColumnShape>(plain, alpha, beta, depth)
                    : PlainNegamax<RowShape>(plain, alpha, beta, depth);
@@ -762,6 +759,14 @@ int Search::Negamax(const Position& p, int alpha, int beta, int depth)
     }
     Store(node, alphaIn, best, bestMove, nodes - nodesBefore);
     return best;
+}
+
+Search::PlainPosition Search::PlainOf(const Position& p) const
+{
+    const Geometry& g = *rules_.geometry;
+    const Bits own = p.Colour(p.kind);
+    const Bits other = p.Colour(Opposite(p.kind));
+    return {own, other, g.Mirror(own), g.Mirror(other), p.reach, p.stones};
 }
 
 // Negamax's steps for the classic game's positions, on two words a position.
@@ -900,6 +905,36 @@ FAST_COUNT int Search::PlainSearchMoves(const PlainPosition& p, Node& node, int&
     return SearchInOrder(sorter, node, p.stones < kSharedPlies, play, value, key, bestMove);
 }
 
+// Root's steps on the fast nodes: most small solves are over within a few
+// nodes, whose cost the root's general steps would otherwise double. It names
+// the move the general steps name.
+template <class S>
+FAST_COUNT int Search::PlainRoot(const PlainPosition& p, Node& node, int& bestBit)
+{
+    const std::uint64_t nodesBefore = nodes - 1;
+    if (const std::optional<int> prepared = PlainPrepare<S>(p, node)) {
+        const Bits landings = (p.reach + S::kBottom) & S::kBoard;
+        const Bits wins = S::Fours(p.own) & landings;
+        const Bits hint = node.moves != 0 ? node.moves : wins != 0 ? wins : landings;
+        bestBit = hint != 0 ? BitIndex(hint & -hint) : -1;
+        return *prepared;
+    }
+    bestBit = BitIndex(node.moves & -node.moves);
+    node.key = PlainKey<S>(p, node.mirrored);
+    Probe(node, false);
+    const int alphaIn = node.alpha;
+    int bestMove = -1;
+    const int best = PlainSearchMoves<S>(p, node, bestMove);
+    if (bestMove >= 0) {
+        bestBit = bestMove;
+    }
+    if (stopped) {
+        return 0;
+    }
+    Store(node, alphaIn, best, bestMove, nodes - nodesBefore);
+    return best;
+}
+
 int Search::Root(const Position& p, int alpha, int beta, int depth, int& bestBit)
 {
     const std::uint64_t nodesBefore = nodes;
@@ -909,6 +944,11 @@ int Search::Root(const Position& p, int alpha, int beta, int depth, int& bestBit
     }
     // The root must name a move: it takes no cutoff from the table, only its move.
     Node node{.alpha = alpha, .beta = beta, .depth = depth};
+    if (plainNodes_ && IsPlain(p)) {
+        return rules_.geometry->lines == ColumnShape::kLineCount
+                   ? PlainRoot<ColumnShape>(PlainOf(p), node, bestBit)
+                   : PlainRoot<RowShape>(PlainOf(p), node, bestBit);
+    }
     const std::optional<int> prepared = Prepare(p, node);
     bestBit = node.hint != 0 ? BitIndex(node.hint & -node.hint) : -1;
     if (prepared) {

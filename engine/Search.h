@@ -233,6 +233,9 @@ private:
     std::optional<int> PlainPrepare(const PlainPosition& p, Node& node) const;
     template <class S>
     int PlainSearchMoves(const PlainPosition& p, Node& node, int& bestMove);
+    template <class S>
+    int PlainRoot(const PlainPosition& p, Node& node, int& bestBit);
+    PlainPosition PlainOf(const Position& p) const;
 
     // The same key for a board and its mirror image where the two are worth the
     // same, with whether `p` was mirrored to get it.
