@@ -310,7 +310,8 @@ Search::Search(TranspositionTable& table, const Rules& rules, const Position& ro
     salt_ =
         Mix((static_cast<std::uint64_t>(rules.geometry->magnet) << 2) | (std::uint64_t{rules.loseMode} << 1) |
             std::uint64_t{rules.biOption} | (static_cast<std::uint64_t>(redTotal & 0xffff) << 8) |
-            (static_cast<std::uint64_t>(yellowTotal & 0xffff) << 24));
+            (static_cast<std::uint64_t>(yellowTotal & 0xffff) << 24) |
+            (static_cast<std::uint64_t>(rules.chanceAgainst & 3) << 40));
 }
 
 void Search::SetLimits(std::chrono::steady_clock::time_point deadline, std::stop_token stop)
@@ -397,6 +398,9 @@ int Search::Chance(const Position& p, int alpha, int beta, int depth)
     if (!rules_.biOption) {
         return Negamax(p, alpha, beta, depth);
     }
+    if (rules_.chanceAgainst != 0) {
+        return AdverseChance(p, alpha, beta, depth);
+    }
     // Expectation over the next pawn, pruned with the bounds of the other outcome.
     const int bound = DecidedValue(p.stones + 1) * kPoint;
     const int low = -bound;
@@ -417,6 +421,24 @@ int Search::Chance(const Position& p, int alpha, int beta, int depth)
     const int bi =
         Negamax(withBi, std::clamp(rest, low - 1, high), std::clamp(restBeta, low, high + 1), depth);
     return FloorDiv((kBiChance - 1) * normal + bi, kBiChance);
+}
+
+// The worse of both pawns for the colour chance works against, the better for the other.
+int Search::AdverseChance(const Position& p, int alpha, int beta, int depth)
+{
+    const int normal = Negamax(p, alpha, beta, depth);
+    Position withBi = p;
+    withBi.kind = kBi;
+    if (p.side == rules_.chanceAgainst) {
+        if (normal <= alpha || stopped) {
+            return normal;
+        }
+        return std::min(normal, Negamax(withBi, alpha, std::min(beta, normal), depth));
+    }
+    if (normal >= beta || stopped) {
+        return normal;
+    }
+    return std::max(normal, Negamax(withBi, std::max(alpha, normal), beta, depth));
 }
 
 int Search::ChildValue(int me, const Position& child, int alpha, int beta, int depth)
