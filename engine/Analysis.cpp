@@ -215,37 +215,40 @@ std::optional<int> Analyser::SolveChild(const Rules& rules, const Position& chil
     return score;
 }
 
-// The sign of every move by a weak solve, then its exact value, each move in
-// turn within a budget that doubles every round, so that a hard move holds up
-// none of the others.
+// The sign of every move by a weak solve, then every move's exact value, each
+// move in turn within a budget that doubles every round, so that a hard move
+// holds up none of the others.
 void Analyser::Prove()
 {
-    for (std::uint64_t budget = kFirstBudget; !Stopped(); budget *= 2) {
-        bool left = false;
+    const auto signKnown = [](const Move& move) { return move.ProvenSign().has_value(); };
+    const auto exact = [](const Move& move) { return move.Exact(); };
+    for (std::uint64_t budget = kFirstBudget; !Stopped() && !std::ranges::all_of(moves_, signKnown);
+         budget *= 2) {
+        for (Move& move : moves_) {
+            if (signKnown(move) || Stopped()) {
+                continue;
+            }
+            const int most = DecidedValue(move.child.stones + 1);
+            if (const std::optional<int> sign =
+                    SolveChild(rules_, move.child, std::max(-most, -1), std::min(most, 1), budget)) {
+                move.ProveSign(FromMover(move.child, std::clamp(*sign, -1, 1)));
+                Report(false);
+            }
+        }
+    }
+    for (std::uint64_t budget = kFirstBudget; !Stopped() && !std::ranges::all_of(moves_, exact);
+         budget *= 2) {
         for (Move& move : moves_) {
             if (move.Exact() || Stopped()) {
                 continue;
             }
-            const int most = DecidedValue(move.child.stones + 1);
-            if (!move.ProvenSign()) {
-                if (const std::optional<int> sign =
-                        SolveChild(rules_, move.child, std::max(-most, -1), std::min(most, 1), budget)) {
-                    move.ProveSign(FromMover(move.child, std::clamp(*sign, -1, 1)));
-                    Report(false);
-                }
-            } else {
-                const bool same = move.child.side == root_.side;
-                const int low = same ? move.low : -move.high;
-                const int high = same ? move.high : -move.low;
-                if (const std::optional<int> value = SolveChild(rules_, move.child, low, high, budget)) {
-                    move.low = move.high = FromMover(move.child, *value);
-                    Report(false);
-                }
+            const bool same = move.child.side == root_.side;
+            const int low = same ? move.low : -move.high;
+            const int high = same ? move.high : -move.low;
+            if (const std::optional<int> value = SolveChild(rules_, move.child, low, high, budget)) {
+                move.low = move.high = FromMover(move.child, *value);
+                Report(false);
             }
-            left = left || !move.Exact();
-        }
-        if (!left) {
-            return;
         }
     }
 }
