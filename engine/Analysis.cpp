@@ -92,6 +92,8 @@ private:
     void ListMoves();
     void FromBook();
     void Estimate();
+    template <class Settled, class Attempt>
+    void InRounds(Settled settled, Attempt attempt);
     void Prove();
     void ProveWhateverChance();
     bool Stopped() const { return stop_.stop_requested(); }
@@ -215,42 +217,46 @@ std::optional<int> Analyser::SolveChild(const Rules& rules, const Position& chil
     return score;
 }
 
-// The sign of every move by a weak solve, then every move's exact value, each
-// move in turn within a budget that doubles every round, so that a hard move
-// holds up none of the others.
+// Tries `attempt` on every move `settled` leaves, in rounds whose node budget
+// doubles, until every move is settled or a stop is requested: a hard move
+// holds up none of the others. An attempt says whether it found something.
+template <class Settled, class Attempt>
+void Analyser::InRounds(Settled settled, Attempt attempt)
+{
+    for (std::uint64_t budget = kFirstBudget; !Stopped() && !std::ranges::all_of(moves_, settled);
+         budget *= 2) {
+        for (Move& move : moves_) {
+            if (!settled(move) && !Stopped() && attempt(move, budget)) {
+                Report(false);
+            }
+        }
+    }
+}
+
+// The sign of every move by a weak solve, then every move's exact value.
 void Analyser::Prove()
 {
-    const auto signKnown = [](const Move& move) { return move.ProvenSign().has_value(); };
-    const auto exact = [](const Move& move) { return move.Exact(); };
-    for (std::uint64_t budget = kFirstBudget; !Stopped() && !std::ranges::all_of(moves_, signKnown);
-         budget *= 2) {
-        for (Move& move : moves_) {
-            if (signKnown(move) || Stopped()) {
-                continue;
-            }
-            const int most = DecidedValue(move.child.stones + 1);
-            if (const std::optional<int> sign =
-                    SolveChild(rules_, move.child, std::max(-most, -1), std::min(most, 1), budget)) {
-                move.ProveSign(FromMover(move.child, std::clamp(*sign, -1, 1)));
-                Report(false);
-            }
-        }
-    }
-    for (std::uint64_t budget = kFirstBudget; !Stopped() && !std::ranges::all_of(moves_, exact);
-         budget *= 2) {
-        for (Move& move : moves_) {
-            if (move.Exact() || Stopped()) {
-                continue;
-            }
-            const bool same = move.child.side == root_.side;
-            const int low = same ? move.low : -move.high;
-            const int high = same ? move.high : -move.low;
-            if (const std::optional<int> value = SolveChild(rules_, move.child, low, high, budget)) {
-                move.low = move.high = FromMover(move.child, *value);
-                Report(false);
-            }
-        }
-    }
+    InRounds([](const Move& move) { return move.ProvenSign().has_value(); },
+             [this](Move& move, std::uint64_t budget) {
+                 const int most = DecidedValue(move.child.stones + 1);
+                 const std::optional<int> sign =
+                     SolveChild(rules_, move.child, std::max(-most, -1), std::min(most, 1), budget);
+                 if (sign) {
+                     move.ProveSign(FromMover(move.child, std::clamp(*sign, -1, 1)));
+                 }
+                 return sign.has_value();
+             });
+    InRounds([](const Move& move) { return move.Exact(); },
+             [this](Move& move, std::uint64_t budget) {
+                 const bool same = move.child.side == root_.side;
+                 const int low = same ? move.low : -move.high;
+                 const int high = same ? move.high : -move.low;
+                 const std::optional<int> value = SolveChild(rules_, move.child, low, high, budget);
+                 if (value) {
+                     move.low = move.high = FromMover(move.child, *value);
+                 }
+                 return value.has_value();
+             });
 }
 
 // The move's value when chance brings, after it, the pawn worse for `against`
@@ -279,29 +285,21 @@ std::optional<int> Analyser::ChanceBound(const Move& move, int against, std::uin
 // what the side is sure of and what it can hope for, when they agree.
 void Analyser::ProveWhateverChance()
 {
-    for (std::uint64_t budget = kFirstBudget; !Stopped(); budget *= 2) {
-        bool left = false;
-        for (Move& move : moves_) {
-            if (move.ends || Stopped()) {
-                continue;
-            }
-            if (!move.sure) {
-                move.sure = ChanceBound(move, root_.side, budget);
-            }
-            if (move.sure && !move.hoped) {
-                move.hoped = ChanceBound(move, Opposite(root_.side), budget);
-            }
-            if (move.sure && move.hoped) {
-                move.low = std::max(move.low, *move.sure);
-                move.high = std::min(move.high, *move.hoped);
-                Report(false);
-            }
-            left = left || !move.hoped;
-        }
-        if (!left) {
-            return;
-        }
-    }
+    InRounds([](const Move& move) { return move.ends || move.hoped.has_value(); },
+             [this](Move& move, std::uint64_t budget) {
+                 if (!move.sure) {
+                     move.sure = ChanceBound(move, root_.side, budget);
+                 }
+                 if (move.sure && !move.hoped) {
+                     move.hoped = ChanceBound(move, Opposite(root_.side), budget);
+                 }
+                 if (!move.hoped) {
+                     return false;
+                 }
+                 move.low = std::max(move.low, *move.sure);
+                 move.high = std::min(move.high, *move.hoped);
+                 return true;
+             });
 }
 
 int Analyser::MovePawns(const Move& move, int points) const

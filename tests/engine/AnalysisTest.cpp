@@ -95,8 +95,25 @@ Outcome OutcomeOf(int points)
     return points > 0 ? Outcome::Win : points < 0 ? Outcome::Loss : Outcome::Draw;
 }
 
-// Every report of one analysis, checked as it comes: a proven outcome never
-// changes or goes back to unproven, and exact points never change.
+// A report after `before`: a proven outcome never changes or goes back to
+// unproven, and an exact value never changes.
+void ExpectProgress(const MoveValues& before, const MoveValues& after)
+{
+    EXPECT_FALSE(before.final) << "a report after the final one";
+    ASSERT_EQ(after.moves.size(), before.moves.size());
+    for (std::size_t i = 0; i < before.moves.size(); ++i) {
+        const MoveValue& was = before.moves[i];
+        if (was.proven) {
+            EXPECT_TRUE(after.moves[i].proven) << "line " << was.line;
+            EXPECT_EQ(after.moves[i].outcome, was.outcome) << "line " << was.line;
+        }
+        if (was.exact) {
+            EXPECT_EQ(after.moves[i], was);
+        }
+    }
+}
+
+// Every report of one analysis, checked as it comes.
 struct Reports {
     std::vector<MoveValues> all;
 
@@ -104,23 +121,35 @@ struct Reports {
     {
         return [this](const MoveValues& values) {
             if (!all.empty()) {
-                const std::vector<MoveValue>& before = all.back().moves;
-                EXPECT_FALSE(all.back().final) << "a report after the final one";
-                ASSERT_EQ(values.moves.size(), before.size());
-                for (std::size_t i = 0; i < before.size(); ++i) {
-                    if (before[i].proven) {
-                        EXPECT_TRUE(values.moves[i].proven) << "line " << before[i].line;
-                        EXPECT_EQ(values.moves[i].outcome, before[i].outcome) << "line " << before[i].line;
-                    }
-                    if (before[i].exact) {
-                        EXPECT_EQ(values.moves[i], before[i]);
-                    }
-                }
+                ExpectProgress(all.back(), values);
             }
             all.push_back(values);
         };
     }
 };
+
+// Each line's final value against the solver's: exact, by line in order, and
+// with pawns counted as PawnsToEnd counts them unless `anyPawns`.
+void ExpectSolversValues(const Rules& rules, const Position& root, const MoveValues& values,
+                         const std::string& moves, bool anyPawns = false)
+{
+    const Geometry& g = *rules.geometry;
+    ASSERT_TRUE(values.final) << moves;
+    ASSERT_EQ(values.moves.size(), static_cast<std::size_t>(std::popcount(Landings(g, root)))) << moves;
+    std::size_t i = 0;
+    for (Bits rest = Landings(g, root); rest != 0; rest &= rest - 1, ++i) {
+        const MoveValue& value = values.moves[i];
+        const int expected = SolverValue(rules, root, rest & -rest);
+        SCOPED_TRACE(moves + " then line " + std::to_string(value.line));
+        EXPECT_EQ(value.line, g.LineOfBit(std::countr_zero(rest)) + 1);
+        EXPECT_TRUE(value.proven && value.exact);
+        EXPECT_EQ(value.points, expected);
+        EXPECT_EQ(value.outcome, OutcomeOf(expected));
+        if (!anyPawns) {
+            EXPECT_EQ(value.pawns, expected == 0 ? 0 : PawnsToEnd(expected, root.stones, rules.loseMode));
+        }
+    }
+}
 
 MoveValues Analyse(const Setup& setup, Reports& reports, const AnalysisOptions& options = {})
 {
@@ -188,24 +217,9 @@ TEST_P(AgreementTest, FinalValuesAreTheSolversOnEveryLine)
         setup.loseMode = c.loseMode;
         Reports reports;
         const MoveValues values = Analyse(setup, reports);
-        ASSERT_TRUE(values.final) << moves;
         ASSERT_FALSE(reports.all.empty());
         EXPECT_EQ(reports.all.back(), values);
-        const Rules rules{&g, c.loseMode, false};
-        std::size_t i = 0;
-        for (Bits rest = Landings(g, root); rest != 0; rest &= rest - 1, ++i) {
-            ASSERT_LT(i, values.moves.size());
-            const MoveValue& value = values.moves[i];
-            const int expected = SolverValue(rules, root, rest & -rest);
-            SCOPED_TRACE(moves + " then line " + std::to_string(value.line));
-            EXPECT_EQ(value.line, g.LineOfBit(std::countr_zero(rest)) + 1);
-            EXPECT_TRUE(value.proven);
-            EXPECT_TRUE(value.exact);
-            EXPECT_EQ(value.points, expected);
-            EXPECT_EQ(value.outcome, OutcomeOf(expected));
-            EXPECT_EQ(value.pawns, expected == 0 ? 0 : PawnsToEnd(expected, root.stones, c.loseMode));
-        }
-        EXPECT_EQ(i, values.moves.size());
+        ExpectSolversValues(Rules{&g, c.loseMode, false}, root, values, moves);
     }
 }
 
@@ -225,20 +239,8 @@ TEST(AnalysisTest, ABiPawnInHandHasItsOwnValues)
             root.side = side;
             Reports reports;
             const MoveValues values = Analyse(ToSetup(g, root), reports);
-            ASSERT_TRUE(values.final) << moves;
-            const Rules rules{&g, false, false};
-            std::size_t i = 0;
-            for (Bits rest = Landings(g, root); rest != 0; rest &= rest - 1, ++i) {
-                const MoveValue& value = values.moves.at(i);
-                const int expected = SolverValue(rules, root, rest & -rest);
-                SCOPED_TRACE(moves + " then a bi pawn on line " + std::to_string(value.line));
-                EXPECT_TRUE(value.exact);
-                EXPECT_EQ(value.points, expected);
-                EXPECT_EQ(value.outcome, OutcomeOf(expected));
-                if (side == kYellow && expected != 0) {
-                    EXPECT_EQ(value.pawns, PawnsToEnd(expected, root.stones, false));
-                }
-            }
+            ExpectSolversValues(Rules{&g, false, false}, root, values, moves + " then a bi pawn",
+                                side == kRed);
         }
     }
 }
