@@ -146,7 +146,6 @@ void Analyser::ListMoves()
         }
         moves_.push_back(move);
     }
-    // A board that cannot take the pawn: nothing to value.
 }
 
 // The books hold, for positions of the win mode without option, a move that

@@ -72,7 +72,8 @@ MoveValues AnalyseMoves(TranspositionTable& table, const Setup& setup, const Ana
                         const std::stop_token& stop, const ValuesReport& report);
 
 // The analysis for the game's window: one position at a time on a worker
-// thread, in a table no larger than the computer opponent's.
+// thread, in a table no larger than the computer opponent's. Start and Stop
+// are called from one thread, the window's.
 class Analysis {
 public:
     explicit Analysis(TableMemory memory = SystemTableMemory);
@@ -82,7 +83,8 @@ public:
 
     // Stops the analysis under way, then analyses `setup`, calling `report` on
     // the worker thread with each improvement. False when no table could be had.
-    // The report must not wait for the thread calling Start or Stop.
+    // The report must neither wait for the thread calling Start or Stop nor
+    // call them itself: the window posts the values to its own thread.
     bool Start(const Setup& setup, const AnalysisOptions& options, ValuesReport report);
 
     // Returns once the analysis under way, if any, has stopped: no report of it
