@@ -927,6 +927,25 @@ FAST_COUNT int Search::PlainSearchMoves(const PlainPosition& p, Node& node, int&
     return SearchInOrder(sorter, node, p.stones < kSharedPlies, play, value, key, bestMove);
 }
 
+// The root's moves once its first steps have not decided it. The table gives
+// it only its move: the root must name one.
+template <class MovesFn>
+int Search::RootMoves(Node& node, std::uint64_t nodesBefore, int& bestBit, MovesFn searchMoves)
+{
+    Probe(node, false);
+    const int alphaIn = node.alpha;
+    int bestMove = -1;
+    const int best = searchMoves(node, bestMove);
+    if (bestMove >= 0) {
+        bestBit = bestMove;
+    }
+    if (stopped) {
+        return 0;
+    }
+    Store(node, alphaIn, best, bestMove, nodes - nodesBefore);
+    return best;
+}
+
 // Root's steps on the fast nodes: most small solves are over within a few
 // nodes, whose cost the root's general steps would otherwise double. It names
 // the move the general steps name.
@@ -943,18 +962,8 @@ FAST_COUNT int Search::PlainRoot(const PlainPosition& p, Node& node, int& bestBi
     }
     bestBit = BitIndex(node.moves & -node.moves);
     node.key = PlainKey<S>(p, node.mirrored);
-    Probe(node, false);
-    const int alphaIn = node.alpha;
-    int bestMove = -1;
-    const int best = PlainSearchMoves<S>(p, node, bestMove);
-    if (bestMove >= 0) {
-        bestBit = bestMove;
-    }
-    if (stopped) {
-        return 0;
-    }
-    Store(node, alphaIn, best, bestMove, nodes - nodesBefore);
-    return best;
+    return RootMoves(node, nodesBefore, bestBit,
+                     [&](Node& root, int& bestMove) { return PlainSearchMoves<S>(p, root, bestMove); });
 }
 
 int Search::Root(const Position& p, int alpha, int beta, int depth, int& bestBit)
@@ -977,18 +986,8 @@ int Search::Root(const Position& p, int alpha, int beta, int depth, int& bestBit
         return *prepared;
     }
     node.key = Key(p, node.mirrored);
-    Probe(node, false);
-    const int alphaIn = node.alpha;
-    int bestMove = -1;
-    const int best = SearchMoves(p, node, bestMove);
-    if (bestMove >= 0) {
-        bestBit = bestMove;
-    }
-    if (stopped) {
-        return 0;
-    }
-    Store(node, alphaIn, best, bestMove, nodes - nodesBefore);
-    return best;
+    return RootMoves(node, nodesBefore, bestBit,
+                     [&](Node& root, int& bestMove) { return SearchMoves(p, root, bestMove); });
 }
 
 int Search::SharedRoot(const Position& p, int alpha, int beta, int& bestBit)

@@ -240,6 +240,8 @@ private:
     int PlainSearchMoves(const PlainPosition& p, Node& node, int& bestMove);
     template <class S>
     int PlainRoot(const PlainPosition& p, Node& node, int& bestBit);
+    template <class MovesFn>
+    int RootMoves(Node& node, std::uint64_t nodesBefore, int& bestBit, MovesFn searchMoves);
     PlainPosition PlainOf(const Position& p) const;
 
     // The same key for a board and its mirror image where the two are worth the
