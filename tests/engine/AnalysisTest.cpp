@@ -318,25 +318,31 @@ TEST(AnalysisTest, NothingIsProvenWithTheTornadoDue)
 
 // The first report, before any search, already has the empty board's values
 // from the book, as the whole-game solves found them: only the centre wins,
-// the columns beside it draw and the outer ones lose.
+// the columns beside it draw and the outer ones lose; the top magnet's game
+// is the same seen along the magnet.
 TEST(AnalysisTest, TheBookGivesTheEmptyBoardsSignsAtOnce)
 {
-    TranspositionTable table(kTableBits);
-    std::stop_source stop;
-    std::optional<MoveValues> first;
-    AnalyseMoves(table, engine::Setup{}, {}, stop.get_token(), [&](const MoveValues& values) {
-        first = values;
-        stop.request_stop();
-    });
-    ASSERT_TRUE(first);
     const Outcome expected[] = {Outcome::Loss, Outcome::Loss, Outcome::Draw, Outcome::Win,
                                 Outcome::Draw, Outcome::Loss, Outcome::Loss};
-    ASSERT_EQ(first->moves.size(), 7u);
-    for (int i = 0; i < 7; ++i) {
-        EXPECT_TRUE(first->moves[i].proven) << "line " << i + 1;
-        EXPECT_EQ(first->moves[i].outcome, expected[i]) << "line " << i + 1;
-        // A draw is exact; the rest wait for a solve no search can finish here.
-        EXPECT_EQ(first->moves[i].exact, expected[i] == Outcome::Draw) << "line " << i + 1;
+    for (const Magnet magnet : {Magnet::Bas, Magnet::Haut}) {
+        TranspositionTable table(kTableBits);
+        engine::Setup empty;
+        empty.magnet = magnet;
+        std::stop_source stop;
+        std::optional<MoveValues> first;
+        AnalyseMoves(table, empty, {}, stop.get_token(), [&](const MoveValues& values) {
+            first = values;
+            stop.request_stop();
+        });
+        ASSERT_TRUE(first);
+        ASSERT_EQ(first->moves.size(), 7u);
+        for (int i = 0; i < 7; ++i) {
+            SCOPED_TRACE("line " + std::to_string(i + 1));
+            EXPECT_TRUE(first->moves[i].proven);
+            EXPECT_EQ(first->moves[i].outcome, expected[i]);
+            // A draw is exact; the rest wait for a solve no search can finish here.
+            EXPECT_EQ(first->moves[i].exact, expected[i] == Outcome::Draw);
+        }
     }
 }
 
