@@ -88,7 +88,9 @@ public:
     bool Start(const Setup& setup, const AnalysisOptions& options, ValuesReport report);
 
     // Returns once the analysis under way, if any, has stopped: no report of it
-    // comes after. A search notices the request within about a thousand nodes.
+    // comes after. A search notices the request within about a thousand nodes
+    // (well under a millisecond); only the books' first reading in the process,
+    // some 20 ms, is not cut short.
     void Stop();
 
     // The table's size, 0 before the first Start.
