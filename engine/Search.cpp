@@ -151,7 +151,7 @@ int ParityEstimate(Bits mine, Bits theirs, Bits firstsDepths, bool moverFirst)
 
 // A board shape known when compiling, for the classic game's fast nodes: its
 // shifts and masks become constants.
-template <Magnet kMagnet, int kLines, int kDepth>
+template <int kLines, int kDepth>
 struct Shape {
     static constexpr int kStride = kDepth + 1;
     static constexpr int kLineDepth = kDepth;
@@ -173,13 +173,22 @@ struct Shape {
         return even;
     }();
 
+    // Per bit, its bit in the mirror: a constant, as every child needs one.
+    static constexpr std::array<std::uint8_t, 64> kMirrorBits = [] {
+        std::array<std::uint8_t, 64> mirror{};
+        for (int bit = 0; bit < kLines * kStride; ++bit) {
+            mirror[bit] = static_cast<std::uint8_t>((kLines - 1 - bit / kStride) * kStride + bit % kStride);
+        }
+        return mirror;
+    }();
+
     static Bits Fours(Bits own) { return CompletingCells(kStride, own) & kBoard & ~own; }
-    static Bits MirrorOf(Bits cell) { return Bits{1} << Geometry::For(kMagnet).MirrorBit(BitIndex(cell)); }
+    static Bits MirrorOf(Bits cell) { return Bits{1} << kMirrorBits[BitIndex(cell)]; }
     static int CentreRank(Bits cell) { return std::abs(2 * (BitIndex(cell) / kStride) - (kLines - 1)); }
 };
 // The bottom and top magnets' boards have the same bits, as have the left and right ones'.
-using ColumnShape = Shape<Magnet::Bas, Setup::kColumns, Setup::kRows>;
-using RowShape = Shape<Magnet::Gauche, Setup::kRows, Setup::kColumns>;
+using ColumnShape = Shape<Setup::kColumns, Setup::kRows>;
+using RowShape = Shape<Setup::kRows, Setup::kColumns>;
 
 // The classic game's fast nodes count bits with the processor's own
 // instruction, where it has one; where not, they are not taken: the general
@@ -783,12 +792,19 @@ int Search::Negamax(const Position& p, int alpha, int beta, int depth)
     return best;
 }
 
+Search::PlainPosition Search::PlainUnmirrored(const Position& p)
+{
+    return {
+        .own = p.Colour(p.kind), .other = p.Colour(Opposite(p.kind)), .reach = p.reach, .stones = p.stones};
+}
+
 Search::PlainPosition Search::PlainOf(const Position& p) const
 {
     const Geometry& g = *rules_.geometry;
-    const Bits own = p.Colour(p.kind);
-    const Bits other = p.Colour(Opposite(p.kind));
-    return {own, other, g.Mirror(own), g.Mirror(other), p.reach, p.stones};
+    PlainPosition plain = PlainUnmirrored(p);
+    plain.mirrorOwn = g.Mirror(plain.own);
+    plain.mirrorOther = g.Mirror(plain.other);
+    return plain;
 }
 
 // Negamax's steps for the classic game's positions, on two words a position.
@@ -950,9 +966,11 @@ int Search::RootMoves(Node& node, std::uint64_t nodesBefore, int& bestBit, Moves
 // nodes, whose cost the root's general steps would otherwise double. It names
 // the move the general steps name.
 template <class S>
-FAST_COUNT int Search::PlainRoot(const PlainPosition& p, Node& node, int& bestBit)
+FAST_COUNT int Search::PlainRoot(PlainPosition p, Node& node, int& bestBit)
 {
     const std::uint64_t nodesBefore = nodes - 1;
+    // The mirror image only once the first steps leave the root undecided, as
+    // most of the smallest solves' do not.
     if (const std::optional<int> prepared = PlainPrepare<S>(p, node)) {
         const Bits landings = (p.reach + S::kBottom) & S::kBoard;
         const Bits wins = S::Fours(p.own) & landings;
@@ -961,6 +979,9 @@ FAST_COUNT int Search::PlainRoot(const PlainPosition& p, Node& node, int& bestBi
         return *prepared;
     }
     bestBit = BitIndex(node.moves & -node.moves);
+    const Geometry& g = *rules_.geometry;
+    p.mirrorOwn = g.Mirror(p.own);
+    p.mirrorOther = g.Mirror(p.other);
     node.key = PlainKey<S>(p, node.mirrored);
     return RootMoves(node, nodesBefore, bestBit,
                      [&](Node& root, int& bestMove) { return PlainSearchMoves<S>(p, root, bestMove); });
@@ -977,8 +998,8 @@ int Search::Root(const Position& p, int alpha, int beta, int depth, int& bestBit
     Node node{.alpha = alpha, .beta = beta, .depth = depth};
     if (plainNodes_ && IsPlain(p)) {
         return rules_.geometry->lines == ColumnShape::kLineCount
-                   ? PlainRoot<ColumnShape>(PlainOf(p), node, bestBit)
-                   : PlainRoot<RowShape>(PlainOf(p), node, bestBit);
+                   ? PlainRoot<ColumnShape>(PlainUnmirrored(p), node, bestBit)
+                   : PlainRoot<RowShape>(PlainUnmirrored(p), node, bestBit);
     }
     const std::optional<int> prepared = Prepare(p, node);
     bestBit = node.hint != 0 ? BitIndex(node.hint & -node.hint) : -1;

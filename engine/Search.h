@@ -239,9 +239,10 @@ private:
     template <class S>
     int PlainSearchMoves(const PlainPosition& p, Node& node, int& bestMove);
     template <class S>
-    int PlainRoot(const PlainPosition& p, Node& node, int& bestBit);
+    int PlainRoot(PlainPosition p, Node& node, int& bestBit);
     template <class MovesFn>
     int RootMoves(Node& node, std::uint64_t nodesBefore, int& bestBit, MovesFn searchMoves);
+    static PlainPosition PlainUnmirrored(const Position& p);
     PlainPosition PlainOf(const Position& p) const;
 
     // The same key for a board and its mirror image where the two are worth the
