@@ -32,9 +32,9 @@ int RoundedPoints(int value)
     return static_cast<int>(std::lround(static_cast<double>(value) / Search::kPoint));
 }
 
-Outcome OutcomeOf(int points)
+Verdict VerdictOf(int points)
 {
-    return points > 0 ? Outcome::Win : points < 0 ? Outcome::Loss : Outcome::Draw;
+    return points > 0 ? Verdict::Win : points < 0 ? Verdict::Loss : Verdict::Draw;
 }
 
 // One line's move while it is analysed. Bounds are in points, from the side
@@ -323,22 +323,22 @@ MoveValue Analyser::ValueOf(const Move& move) const
     if (options_.tornadoDue) {
         if (move.estimate) {
             value.points = RoundedPoints(*move.estimate);
-            value.outcome = OutcomeOf(value.points);
+            value.verdict = VerdictOf(value.points);
         } else if (move.ends) {
             value.points = move.low;
-            value.outcome = OutcomeOf(value.points);
+            value.verdict = VerdictOf(value.points);
         }
     } else if (const std::optional<int> sign = move.ProvenSign()) {
         value.proven = true;
         value.exact = move.Exact() && (!rules_.biOption || move.ends);
         const int estimated = move.estimate ? RoundedPoints(*move.estimate) : 0;
         value.points = move.Exact() ? move.low : Sign(estimated) == *sign ? estimated : 0;
-        value.outcome = OutcomeOf(*sign);
+        value.verdict = VerdictOf(*sign);
     } else if (move.estimate) {
         value.points = RoundedPoints(*move.estimate);
-        value.outcome = OutcomeOf(value.points);
+        value.verdict = VerdictOf(value.points);
     }
-    if (value.points != 0 && value.outcome != Outcome::Unknown) {
+    if (value.points != 0 && value.verdict != Verdict::Unknown) {
         value.pawns = MovePawns(move, value.points);
     }
     return value;

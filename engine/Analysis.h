@@ -13,7 +13,7 @@
 
 namespace engine {
 
-enum class Outcome { Unknown, Win, Draw, Loss };
+enum class Verdict { Unknown, Win, Draw, Loss };
 
 // What dropping the pawn in hand on one line is worth to the side dropping it.
 //
@@ -30,10 +30,10 @@ enum class Outcome { Unknown, Win, Draw, Loss };
 // pawns may change that, which is why its values never claim exact pawns.
 struct MoveValue {
     int line = 0;                        // 1-based column (top or bottom magnet) or row
-    Outcome outcome = Outcome::Unknown;  // Unknown: nothing found yet, still thinking
+    Verdict verdict = Verdict::Unknown;  // Unknown: nothing found yet, still thinking
     int points = 0;                      // the score as the solver gives it; rounded when estimated
     int pawns = 0;                       // for a win or a loss: see above; 0 when not known
-    bool proven = false;                 // the outcome is proven
+    bool proven = false;                 // the verdict is proven
     bool exact = false;                  // and so are the points and pawns
 
     bool operator==(const MoveValue&) const = default;

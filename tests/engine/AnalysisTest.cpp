@@ -90,12 +90,12 @@ int SolverValue(const Rules& rules, const Position& root, Bits cell)
     return child.side == root.side ? score : -score;
 }
 
-Outcome OutcomeOf(int points)
+Verdict VerdictOf(int points)
 {
-    return points > 0 ? Outcome::Win : points < 0 ? Outcome::Loss : Outcome::Draw;
+    return points > 0 ? Verdict::Win : points < 0 ? Verdict::Loss : Verdict::Draw;
 }
 
-// A report after `before`: a proven outcome never changes or goes back to
+// A report after `before`: a proven verdict never changes or goes back to
 // unproven, and an exact value never changes.
 void ExpectProgress(const MoveValues& before, const MoveValues& after)
 {
@@ -105,7 +105,7 @@ void ExpectProgress(const MoveValues& before, const MoveValues& after)
         const MoveValue& was = before.moves[i];
         if (was.proven) {
             EXPECT_TRUE(after.moves[i].proven) << "line " << was.line;
-            EXPECT_EQ(after.moves[i].outcome, was.outcome) << "line " << was.line;
+            EXPECT_EQ(after.moves[i].verdict, was.verdict) << "line " << was.line;
         }
         if (was.exact) {
             EXPECT_EQ(after.moves[i], was);
@@ -144,7 +144,7 @@ void ExpectSolversValues(const Rules& rules, const Position& root, const MoveVal
         EXPECT_EQ(value.line, g.LineOfBit(std::countr_zero(rest)) + 1);
         EXPECT_TRUE(value.proven && value.exact);
         EXPECT_EQ(value.points, expected);
-        EXPECT_EQ(value.outcome, OutcomeOf(expected));
+        EXPECT_EQ(value.verdict, VerdictOf(expected));
         if (!anyPawns) {
             EXPECT_EQ(value.pawns, expected == 0 ? 0 : PawnsToEnd(expected, root.stones, rules.loseMode));
         }
@@ -257,7 +257,7 @@ TEST(AnalysisTest, RedDroppingABiPawnPlaysAgain)
     ASSERT_TRUE(values.final);
     // A bi pawn on column 4 makes red's four at once; elsewhere red completes it next.
     for (const MoveValue& value : values.moves) {
-        ASSERT_EQ(value.outcome, Outcome::Win) << "line " << value.line;
+        ASSERT_EQ(value.verdict, Verdict::Win) << "line " << value.line;
         EXPECT_EQ(value.pawns, value.line == 4 ? 1 : 2) << "line " << value.line;
         EXPECT_TRUE(value.exact);
     }
@@ -291,7 +291,7 @@ TEST(AnalysisTest, TheBiOptionProvesOnlyWhatHoldsWhateverComes)
                 }
                 ++proven;
                 SCOPED_TRACE(played + " then line " + std::to_string(value.line));
-                EXPECT_EQ(value.outcome, OutcomeOf(SolverValue(rules, root, rest & -rest)));
+                EXPECT_EQ(value.verdict, VerdictOf(SolverValue(rules, root, rest & -rest)));
             }
         }
     }
@@ -310,10 +310,10 @@ TEST(AnalysisTest, NothingIsProvenWithTheTornadoDue)
     ASSERT_EQ(values.moves.size(), 7u);
     for (const MoveValue& value : values.moves) {
         EXPECT_FALSE(value.proven) << "line " << value.line;
-        EXPECT_NE(value.outcome, Outcome::Unknown) << "line " << value.line;
+        EXPECT_NE(value.verdict, Verdict::Unknown) << "line " << value.line;
     }
-    EXPECT_EQ(values.moves[2].outcome, Outcome::Win);
-    EXPECT_EQ(values.moves[6].outcome, Outcome::Win);
+    EXPECT_EQ(values.moves[2].verdict, Verdict::Win);
+    EXPECT_EQ(values.moves[6].verdict, Verdict::Win);
 }
 
 // The first report, before any search, already has the empty board's values
@@ -322,8 +322,8 @@ TEST(AnalysisTest, NothingIsProvenWithTheTornadoDue)
 // is the same seen along the magnet.
 TEST(AnalysisTest, TheBookGivesTheEmptyBoardsSignsAtOnce)
 {
-    const Outcome expected[] = {Outcome::Loss, Outcome::Loss, Outcome::Draw, Outcome::Win,
-                                Outcome::Draw, Outcome::Loss, Outcome::Loss};
+    const Verdict expected[] = {Verdict::Loss, Verdict::Loss, Verdict::Draw, Verdict::Win,
+                                Verdict::Draw, Verdict::Loss, Verdict::Loss};
     for (const Magnet magnet : {Magnet::Bas, Magnet::Haut}) {
         TranspositionTable table(kTableBits);
         engine::Setup empty;
@@ -339,9 +339,9 @@ TEST(AnalysisTest, TheBookGivesTheEmptyBoardsSignsAtOnce)
         for (int i = 0; i < 7; ++i) {
             SCOPED_TRACE("line " + std::to_string(i + 1));
             EXPECT_TRUE(first->moves[i].proven);
-            EXPECT_EQ(first->moves[i].outcome, expected[i]);
+            EXPECT_EQ(first->moves[i].verdict, expected[i]);
             // A draw is exact; the rest wait for a solve no search can finish here.
-            EXPECT_EQ(first->moves[i].exact, expected[i] == Outcome::Draw);
+            EXPECT_EQ(first->moves[i].exact, expected[i] == Verdict::Draw);
         }
     }
 }
