@@ -3,6 +3,9 @@
 #include "engine/OpeningBook.h"
 #include "engine/Opponent.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -405,6 +408,18 @@ MoveValues AnalyseMoves(TranspositionTable& table, const Setup& setup, const Ana
     return Analyser(table, setup, options, stop, report).Run();
 }
 
+namespace {
+
+// The analysis yields the processor to the window and the computer opponent:
+// its thread, and the helpers its searches start, which inherit the niceness.
+void YieldToTheGame()
+{
+    constexpr int kNicer = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), getpriority(PRIO_PROCESS, 0) + kNicer);
+}
+
+}  // namespace
+
 Analysis::Analysis(TableMemory memory) : memory_(std::move(memory))
 {
 }
@@ -426,6 +441,7 @@ bool Analysis::Start(const Setup& setup, const AnalysisOptions& options, ValuesR
     try {
         worker_ =
             std::jthread([this, setup, options, report = std::move(report)](const std::stop_token& stop) {
+                YieldToTheGame();
                 AnalyseMoves(*table_, setup, options, stop, report);
             });
     } catch (const std::system_error&) {

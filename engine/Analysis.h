@@ -72,7 +72,8 @@ MoveValues AnalyseMoves(TranspositionTable& table, const Setup& setup, const Ana
                         const std::stop_token& stop, const ValuesReport& report);
 
 // The analysis for the game's window: one position at a time on a worker
-// thread, in a table no larger than the computer opponent's. Start and Stop
+// thread nicer than the game, in a table no larger than the computer
+// opponent's. Start and Stop
 // are called from one thread, the window's.
 class Analysis {
 public:

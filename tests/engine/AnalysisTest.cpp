@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -402,6 +407,25 @@ TEST(AnalysisTest, AChangeOfGameCancelsTheAnalysisUnderWay)
 
     Analysis destroyed;
     ASSERT_TRUE(destroyed.Start(engine::Setup{}, {.threads = 2}, reports.Recorder()));
+}
+
+// The worker, and so the helper threads it starts, runs nicer than the game
+// that started it, so that it never slows the window or the opponent.
+TEST(AnalysisTest, TheWorkerYieldsTheProcessorToTheGame)
+{
+    std::promise<int> workerNice;
+    std::atomic_flag told;
+    Analysis analysis;
+    ASSERT_TRUE(analysis.Start(engine::Setup{}, {}, [&](const MoveValues&) {
+        if (!told.test_and_set()) {
+            workerNice.set_value(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())));
+        }
+    }));
+    const int nice = workerNice.get_future().get();
+    analysis.Stop();
+    const int own = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    constexpr int kNicest = 19;
+    EXPECT_EQ(nice, std::min(own + 10, kNicest));
 }
 
 TEST(AnalysisTest, WithoutMemoryForATableThereIsNoAnalysis)
