@@ -168,6 +168,8 @@ void Analyser::FromBook()
         }
         if (own && g.LineOfBit(std::countr_zero(move.cell)) + 1 == own->line) {
             move.ProveSign(own->value);
+        } else if (own && own->value <= 0) {
+            move.high = std::min(move.high, own->value);  // no move is worth more than the position
         }
         if (const std::optional<BookMove> reply = book.MoveFor(move.child)) {
             move.ProveSign(FromMover(move.child, reply->value));
@@ -240,9 +242,13 @@ void Analyser::Prove()
 {
     InRounds([](const Move& move) { return move.ProvenSign().has_value(); },
              [this](Move& move, std::uint64_t budget) {
-                 const int most = DecidedValue(move.child.stones + 1);
+                 // The signs only, within what is known already: a move that
+                 // cannot win needs a single null-window test.
+                 const int low = std::max(move.low, -1);
+                 const int high = std::min(move.high, 1);
+                 const bool same = move.child.side == root_.side;
                  const std::optional<int> sign =
-                     SolveChild(rules_, move.child, std::max(-most, -1), std::min(most, 1), budget);
+                     SolveChild(rules_, move.child, same ? low : -high, same ? high : -low, budget);
                  if (sign) {
                      move.ProveSign(FromMover(move.child, std::clamp(*sign, -1, 1)));
                  }

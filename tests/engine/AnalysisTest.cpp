@@ -231,6 +231,21 @@ TEST_P(AgreementTest, FinalValuesAreTheSolversOnEveryLine)
 INSTANTIATE_TEST_SUITE_P(Magnets, AgreementTest, testing::ValuesIn(kAgreement),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Where the book holds a drawn position, no move is worth more than a draw:
+// every other move's sign takes one test, and all still agree with the solver.
+TEST(AnalysisTest, ABookDrawBoundsEveryOtherMove)
+{
+    const std::pair<Magnet, const char*> positions[] = {{Magnet::Bas, "44444623632336"},
+                                                        {Magnet::Gauche, "433443151333"}};
+    for (const auto& [magnet, moves] : positions) {
+        const Geometry& g = Geometry::For(magnet);
+        const Position root = Replay(g, moves).value();
+        Reports reports;
+        const MoveValues values = Analyse(ToSetup(g, root), reports);
+        ExpectSolversValues(Rules{&g, false, false}, root, values, moves);
+    }
+}
+
 // A bi pawn in hand is worth its own drop, after which red plays whoever
 // dropped it: red may drop twice running, and its pawns count so.
 TEST(AnalysisTest, ABiPawnInHandHasItsOwnValues)
