@@ -4,7 +4,7 @@
 #include "engine/Setup.h"
 #include "engine/TableMemory.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stop_token>
@@ -73,8 +73,7 @@ MoveValues AnalyseMoves(TranspositionTable& table, const Setup& setup, const Ana
 
 // The analysis for the game's window: one position at a time on a worker
 // thread nicer than the game, in a table no larger than the computer
-// opponent's. Start and Stop
-// are called from one thread, the window's.
+// opponent's. Start and Stop are called from one thread, the window's.
 class Analysis {
 public:
     explicit Analysis(TableMemory memory = SystemTableMemory);
