@@ -1,9 +1,10 @@
 // The computer opponent's figures: a node-count signature; exact solving of generated positions per
 // phase, magnet and mode; Expert's time per move and how often it keeps the
 // game's value; a seeded round robin of the levels, a random player and a
-// win-or-block player and a careful child.
-// Usage: bench_engine [--long] [--jobs N] [signature|exact|expert|robin]   (default:
-// all four; --jobs: threads for the round robin)
+// win-or-block player and a careful child; the time to every move's value.
+// Usage: bench_engine [--long] [--jobs N] [signature|exact|expert|values|robin]
+// (default: all five; --jobs: threads for the round robin)
+#include "engine/Analysis.h"
 #include "engine/Opponent.h"
 #include "engine/Search.h"
 #include "tests/engine/NodeSignature.h"
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -371,6 +373,72 @@ void ExpertInPlay(bool longRun)
                 checked ? 100.0 * kept / checked : 0.0);
 }
 
+// ---- Move values -----------------------------------------------------------------
+
+// From a position to every line's value proven (its sign) and exact, as the
+// window's analysis gives them on its worker thread: p50 and p95 over random
+// open positions of the classic game, each given at most `cap`; a position
+// that runs out counts as the cap, and how many did is shown.
+void MoveValuesBench(bool longRun)
+{
+    const int positions = longRun ? 60 : 20;
+    const auto cap = std::chrono::seconds(longRun ? 60 : 10);
+    std::printf(
+        "Move values (classic game, one thread, %d random open positions a size, at most %lld s each)\n",
+        positions, static_cast<long long>(cap.count()));
+    std::printf("  %-6s %-14s %9s %9s %9s\n", "pawns", "all", "p50 ms", "p95 ms", "ran out");
+    const Geometry& g = Geometry::For(Magnet::Bas);
+    Analysis analysis;
+    for (const int pawns : {8, 12, 16, 24}) {
+        std::mt19937_64 random(pawns);
+        std::vector<double> signs;
+        std::vector<double> exact;
+        int signsOut = 0;
+        int exactOut = 0;
+        while (static_cast<int>(exact.size()) < positions) {
+            const std::optional<Position> p = RandomOpenPosition(g, pawns, random);
+            if (!p) {
+                continue;
+            }
+            std::mutex mutex;
+            std::condition_variable done;
+            std::optional<double> signsAt;
+            std::optional<double> exactAt;
+            const auto start = Clock::now();
+            analysis.Start(ToSetup(g, *p), {}, [&](const MoveValues& values) {
+                const auto all = [&](auto test) {
+                    return std::all_of(values.moves.begin(), values.moves.end(), test);
+                };
+                const std::lock_guard lock(mutex);
+                const double ms = 1000 * Seconds(Clock::now() - start);
+                if (!signsAt && all([](const MoveValue& v) { return v.proven; })) {
+                    signsAt = ms;
+                }
+                if (values.final) {
+                    exactAt = ms;
+                    done.notify_all();
+                }
+            });
+            {
+                std::unique_lock lock(mutex);
+                done.wait_for(lock, cap, [&] { return exactAt.has_value(); });
+            }
+            analysis.Stop();
+            const double capMs = 1000.0 * static_cast<double>(cap.count());
+            signs.push_back(signsAt.value_or(capMs));
+            exact.push_back(exactAt.value_or(capMs));
+            signsOut += !signsAt;
+            exactOut += !exactAt;
+        }
+        std::printf("  %-6d %-14s %9.1f %9.1f %9d\n", pawns, "signs proven", Percentile(signs, 0.5),
+                    Percentile(signs, 0.95), signsOut);
+        std::printf("  %-6s %-14s %9.1f %9.1f %9d\n", "", "exact", Percentile(exact, 0.5),
+                    Percentile(exact, 0.95), exactOut);
+        std::fflush(stdout);
+    }
+    std::printf("\n");
+}
+
 // ---- Round robin ---------------------------------------------------------------
 
 struct Entrant {
@@ -466,6 +534,10 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     if (wanted("expert")) {
         ExpertInPlay(longRun);
+    }
+    std::fflush(stdout);
+    if (wanted("values")) {
+        MoveValuesBench(longRun);
     }
     std::fflush(stdout);
     if (wanted("robin")) {

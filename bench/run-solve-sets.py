@@ -26,7 +26,7 @@ def run(solver, threads, weak, lines):
     results = []
     for line in out.splitlines():
         _, score, _, nodes, micros = line.split()
-        results.append((int(score), int(nodes), int(micros)))
+        results.append((int(score), int(nodes), float(micros)))
     return results
 
 

@@ -151,7 +151,7 @@ int ParityEstimate(Bits mine, Bits theirs, Bits firstsDepths, bool moverFirst)
 
 // A board shape known when compiling, for the classic game's fast nodes: its
 // shifts and masks become constants.
-template <Magnet kMagnet, int kLines, int kDepth>
+template <int kLines, int kDepth>
 struct Shape {
     static constexpr int kStride = kDepth + 1;
     static constexpr int kLineDepth = kDepth;
@@ -173,13 +173,22 @@ struct Shape {
         return even;
     }();
 
+    // Per bit, its bit in the mirror: a constant, as every child needs one.
+    static constexpr std::array<std::uint8_t, 64> kMirrorBits = [] {
+        std::array<std::uint8_t, 64> mirror{};
+        for (int bit = 0; bit < kLines * kStride; ++bit) {
+            mirror[bit] = static_cast<std::uint8_t>((kLines - 1 - bit / kStride) * kStride + bit % kStride);
+        }
+        return mirror;
+    }();
+
     static Bits Fours(Bits own) { return CompletingCells(kStride, own) & kBoard & ~own; }
-    static Bits MirrorOf(Bits cell) { return Bits{1} << Geometry::For(kMagnet).MirrorBit(BitIndex(cell)); }
+    static Bits MirrorOf(Bits cell) { return Bits{1} << kMirrorBits[BitIndex(cell)]; }
     static int CentreRank(Bits cell) { return std::abs(2 * (BitIndex(cell) / kStride) - (kLines - 1)); }
 };
 // The bottom and top magnets' boards have the same bits, as have the left and right ones'.
-using ColumnShape = Shape<Magnet::Bas, Setup::kColumns, Setup::kRows>;
-using RowShape = Shape<Magnet::Gauche, Setup::kRows, Setup::kColumns>;
+using ColumnShape = Shape<Setup::kColumns, Setup::kRows>;
+using RowShape = Shape<Setup::kRows, Setup::kColumns>;
 
 // The classic game's fast nodes count bits with the processor's own
 // instruction, where it has one; where not, they are not taken: the general
@@ -310,7 +319,8 @@ Search::Search(TranspositionTable& table, const Rules& rules, const Position& ro
     salt_ =
         Mix((static_cast<std::uint64_t>(rules.geometry->magnet) << 2) | (std::uint64_t{rules.loseMode} << 1) |
             std::uint64_t{rules.biOption} | (static_cast<std::uint64_t>(redTotal & 0xffff) << 8) |
-            (static_cast<std::uint64_t>(yellowTotal & 0xffff) << 24));
+            (static_cast<std::uint64_t>(yellowTotal & 0xffff) << 24) |
+            (static_cast<std::uint64_t>(rules.chanceAgainst & 3) << 40));
 }
 
 void Search::SetLimits(std::chrono::steady_clock::time_point deadline, std::stop_token stop)
@@ -397,6 +407,9 @@ int Search::Chance(const Position& p, int alpha, int beta, int depth)
     if (!rules_.biOption) {
         return Negamax(p, alpha, beta, depth);
     }
+    if (rules_.chanceAgainst != 0) {
+        return AdverseChance(p, alpha, beta, depth);
+    }
     // Expectation over the next pawn, pruned with the bounds of the other outcome.
     const int bound = DecidedValue(p.stones + 1) * kPoint;
     const int low = -bound;
@@ -417,6 +430,24 @@ int Search::Chance(const Position& p, int alpha, int beta, int depth)
     const int bi =
         Negamax(withBi, std::clamp(rest, low - 1, high), std::clamp(restBeta, low, high + 1), depth);
     return FloorDiv((kBiChance - 1) * normal + bi, kBiChance);
+}
+
+// The worse of both pawns for the colour chance works against, the better for the other.
+int Search::AdverseChance(const Position& p, int alpha, int beta, int depth)
+{
+    const int normal = Negamax(p, alpha, beta, depth);
+    Position withBi = p;
+    withBi.kind = kBi;
+    if (p.side == rules_.chanceAgainst) {
+        if (normal <= alpha || stopped) {
+            return normal;
+        }
+        return std::min(normal, Negamax(withBi, alpha, std::min(beta, normal), depth));
+    }
+    if (normal >= beta || stopped) {
+        return normal;
+    }
+    return std::max(normal, Negamax(withBi, std::max(alpha, normal), beta, depth));
 }
 
 int Search::ChildValue(int me, const Position& child, int alpha, int beta, int depth)
@@ -726,10 +757,7 @@ void Search::Store(const Node& node, int alphaIn, int best, int bestMove, std::u
 int Search::Negamax(const Position& p, int alpha, int beta, int depth)
 {
     if (plainNodes_ && IsPlain(p)) {
-        const Geometry& g = *rules_.geometry;
-        const Bits own = p.Colour(p.kind);
-        const Bits other = p.Colour(Opposite(p.kind));
-        const PlainPosition plain{own, other, g.Mirror(own), g.Mirror(other), p.reach, p.stones};
+        const PlainPosition plain = PlainOf(p);
         return rules_.geometry->lines == ColumnShape::kLineCount
                    ? PlainNegamax<ColumnShape>(plain, alpha, beta, depth)
                    : PlainNegamax<RowShape>(plain, alpha, beta, depth);
@@ -762,6 +790,21 @@ int Search::Negamax(const Position& p, int alpha, int beta, int depth)
     }
     Store(node, alphaIn, best, bestMove, nodes - nodesBefore);
     return best;
+}
+
+Search::PlainPosition Search::PlainUnmirrored(const Position& p)
+{
+    return {
+        .own = p.Colour(p.kind), .other = p.Colour(Opposite(p.kind)), .reach = p.reach, .stones = p.stones};
+}
+
+Search::PlainPosition Search::PlainOf(const Position& p) const
+{
+    const Geometry& g = *rules_.geometry;
+    PlainPosition plain = PlainUnmirrored(p);
+    plain.mirrorOwn = g.Mirror(plain.own);
+    plain.mirrorOther = g.Mirror(plain.other);
+    return plain;
 }
 
 // Negamax's steps for the classic game's positions, on two words a position.
@@ -900,6 +943,50 @@ FAST_COUNT int Search::PlainSearchMoves(const PlainPosition& p, Node& node, int&
     return SearchInOrder(sorter, node, p.stones < kSharedPlies, play, value, key, bestMove);
 }
 
+// The root's moves once its first steps have not decided it. The table gives
+// it only its move: the root must name one.
+template <class MovesFn>
+int Search::RootMoves(Node& node, std::uint64_t nodesBefore, int& bestBit, MovesFn searchMoves)
+{
+    Probe(node, false);
+    const int alphaIn = node.alpha;
+    int bestMove = -1;
+    const int best = searchMoves(node, bestMove);
+    if (bestMove >= 0) {
+        bestBit = bestMove;
+    }
+    if (stopped) {
+        return 0;
+    }
+    Store(node, alphaIn, best, bestMove, nodes - nodesBefore);
+    return best;
+}
+
+// Root's steps on the fast nodes: most small solves are over within a few
+// nodes, whose cost the root's general steps would otherwise double. It names
+// the move the general steps name.
+template <class S>
+FAST_COUNT int Search::PlainRoot(PlainPosition p, Node& node, int& bestBit)
+{
+    const std::uint64_t nodesBefore = nodes - 1;
+    // The mirror image only once the first steps leave the root undecided, as
+    // most of the smallest solves' do not.
+    if (const std::optional<int> prepared = PlainPrepare<S>(p, node)) {
+        const Bits landings = (p.reach + S::kBottom) & S::kBoard;
+        const Bits wins = S::Fours(p.own) & landings;
+        const Bits hint = node.moves != 0 ? node.moves : wins != 0 ? wins : landings;
+        bestBit = hint != 0 ? BitIndex(hint & -hint) : -1;
+        return *prepared;
+    }
+    bestBit = BitIndex(node.moves & -node.moves);
+    const Geometry& g = *rules_.geometry;
+    p.mirrorOwn = g.Mirror(p.own);
+    p.mirrorOther = g.Mirror(p.other);
+    node.key = PlainKey<S>(p, node.mirrored);
+    return RootMoves(node, nodesBefore, bestBit,
+                     [&](Node& root, int& bestMove) { return PlainSearchMoves<S>(p, root, bestMove); });
+}
+
 int Search::Root(const Position& p, int alpha, int beta, int depth, int& bestBit)
 {
     const std::uint64_t nodesBefore = nodes;
@@ -909,24 +996,19 @@ int Search::Root(const Position& p, int alpha, int beta, int depth, int& bestBit
     }
     // The root must name a move: it takes no cutoff from the table, only its move.
     Node node{.alpha = alpha, .beta = beta, .depth = depth};
+    if (plainNodes_ && IsPlain(p)) {
+        return rules_.geometry->lines == ColumnShape::kLineCount
+                   ? PlainRoot<ColumnShape>(PlainUnmirrored(p), node, bestBit)
+                   : PlainRoot<RowShape>(PlainUnmirrored(p), node, bestBit);
+    }
     const std::optional<int> prepared = Prepare(p, node);
     bestBit = node.hint != 0 ? BitIndex(node.hint & -node.hint) : -1;
     if (prepared) {
         return *prepared;
     }
     node.key = Key(p, node.mirrored);
-    Probe(node, false);
-    const int alphaIn = node.alpha;
-    int bestMove = -1;
-    const int best = SearchMoves(p, node, bestMove);
-    if (bestMove >= 0) {
-        bestBit = bestMove;
-    }
-    if (stopped) {
-        return 0;
-    }
-    Store(node, alphaIn, best, bestMove, nodes - nodesBefore);
-    return best;
+    return RootMoves(node, nodesBefore, bestBit,
+                     [&](Node& root, int& bestMove) { return SearchMoves(p, root, bestMove); });
 }
 
 int Search::SharedRoot(const Position& p, int alpha, int beta, int& bestBit)

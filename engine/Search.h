@@ -106,6 +106,11 @@ struct Rules {
     const Geometry* geometry = &Geometry::For(Magnet::Bas);
     bool loseMode = false;
     bool biOption = false;
+    // With the bi option, the colour chance works against: the pawn that comes
+    // is always the one worse for it, so that a value is what that colour is
+    // sure of whatever comes (or, against the other colour, the most it can
+    // hope for). 0: chance by its odds, the game's expectation.
+    int chanceAgainst = 0;
 };
 
 // Negamax with alpha-beta over positions of one game. Scores are from the side
@@ -233,6 +238,12 @@ private:
     std::optional<int> PlainPrepare(const PlainPosition& p, Node& node) const;
     template <class S>
     int PlainSearchMoves(const PlainPosition& p, Node& node, int& bestMove);
+    template <class S>
+    int PlainRoot(PlainPosition p, Node& node, int& bestBit);
+    template <class MovesFn>
+    int RootMoves(Node& node, std::uint64_t nodesBefore, int& bestBit, MovesFn searchMoves);
+    static PlainPosition PlainUnmirrored(const Position& p);
+    PlainPosition PlainOf(const Position& p) const;
 
     // The same key for a board and its mirror image where the two are worth the
     // same, with whether `p` was mirrored to get it.
@@ -244,6 +255,7 @@ private:
     std::optional<int> CutoffAmong(Bits moves, int beta, int depth, ChildKey childKey) const;
     std::uint64_t KeyOf(Bits red, Bits yellow, Bits bi, Bits turn) const;
     int Chance(const Position& p, int alpha, int beta, int depth);
+    int AdverseChance(const Position& p, int alpha, int beta, int depth);
     int ChildValue(int me, const Position& child, int alpha, int beta, int depth);
     int Evaluate(const Position& p) const;
     void CheckLimits();

@@ -1,6 +1,6 @@
 // Late positions solved twice: by the engine, and by a plain search written
 // here on its own that walks every game to its end, move by move, with the
-// bi pawn's chance as an expectation.
+// bi pawn's chance as an expectation or working against one colour.
 #include "engine/Search.h"
 
 #include <gtest/gtest.h>
@@ -124,7 +124,9 @@ double Drop(const Plain& b, int col, int row, Plain& next, bool& over)
     return 0;
 }
 
-double Value(const Plain& b)
+// The value of `b` for the side due, the bi pawn's chance taken as its
+// expectation, or with `against` a colour as the outcome worse for that colour.
+double Value(const Plain& b, int against = 0)
 {
     double best = 0;
     bool any = false;
@@ -138,11 +140,14 @@ double Value(const Plain& b)
         bool over = false;
         double value = Drop(b, col, row, next, over);
         if (!over) {
-            double expected = Value(next);
+            double expected = Value(next, against);
             if (b.biOption) {
                 Plain withBi = next;
                 withBi.kind = 3;
-                expected = (24 * expected + Value(withBi)) / 25;
+                const double bi = Value(withBi, against);
+                expected = against == 0           ? (24 * expected + bi) / 25
+                           : next.side == against ? std::min(expected, bi)
+                                                  : std::max(expected, bi);
             }
             value = next.side == b.side ? expected : -expected;
         }
@@ -260,6 +265,15 @@ TEST_P(BruteForceTest, EngineValueMatchesPlainSearch)
         if (c.biOption) {
             const int value = search.Negamax(p, -Search::kInfinity, Search::kInfinity, Search::kExactDepth);
             EXPECT_NEAR(value / double(Search::kPoint), expected, 0.02);
+            // Chance working against either colour: whole points, exactly.
+            for (const int against : {kRed, kYellow}) {
+                Rules adverse = rules;
+                adverse.chanceAgainst = against;
+                Search worst(table, adverse, p);
+                EXPECT_EQ(worst.Negamax(p, -Search::kInfinity, Search::kInfinity, Search::kExactDepth),
+                          Value(b, against) * Search::kPoint)
+                    << "chance against " << against;
+            }
         } else {
             int score = 0;
             int bit = -1;

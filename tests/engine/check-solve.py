@@ -31,7 +31,7 @@ def run(stdin, *options, stdout=subprocess.PIPE, limit=None, close_stdout=False,
 
 # A position solved at once: red wins by its seventh pawn (18 points).
 QUICK = b"445566"
-QUICK_ANSWER = rb"445566 18 [37] [0-9]+ [0-9]+\n"
+QUICK_ANSWER = rb"445566 18 [37] [0-9]+ [0-9.]+\n"
 
 
 class Input(unittest.TestCase):
@@ -47,7 +47,7 @@ class Input(unittest.TestCase):
         # The empty board's answer would be the centre, line 4.
         result = run(b" 4453\n", "--level", "fort")
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertRegex(result.stdout, rb"^4453 [1-7] -?[0-9]+ (proven|estimate) [0-9]+\n$")
+        self.assertRegex(result.stdout, rb"^4453 [1-7] -?[0-9]+ (proven|estimate) [0-9.]+\n$")
 
     def test_a_table_size_is_a_power_of_two_mebibytes(self):
         for size in [b"1", b"8"]:
@@ -71,7 +71,7 @@ class Input(unittest.TestCase):
         # The lose mode's empty board solves weakly at once: the second player wins.
         result = run(b"\n - \n", "--lose", "--weak")
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertRegex(result.stdout, rb"^- -1 [1-7] [0-9]+ [0-9]+\n$")
+        self.assertRegex(result.stdout, rb"^- -1 [1-7] [0-9]+ [0-9.]+\n$")
 
     def test_anything_else_is_rejected_with_its_line_number(self):
         text = b"\n".join([b"", b"445566", b"44x55", b"-1", b"\xff\xfe\x00\x1b[2J", b"4455667", b"8", b"445566"]) + b"\n"
@@ -157,7 +157,7 @@ class Memory(unittest.TestCase):
     def test_a_level_plays_in_a_short_address_space(self):
         result = run(QUICK + b"\n", "--level", "expert", limit=SHORT_ADDRESS_SPACE)
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertRegex(result.stdout, rb"^445566 [37] 18 proven [0-9]+\n$")
+        self.assertRegex(result.stdout, rb"^445566 [37] 18 proven [0-9.]+\n$")
 
 
 def main():

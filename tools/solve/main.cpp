@@ -43,8 +43,9 @@ constexpr const char* kUsage =
     "anything after a blank. Blank lines are skipped.\n"
     "Prints for each: the position, the exact score for the side to move (its\n"
     "sign only with --weak), a best line, the nodes searched and the microseconds\n"
-    "taken; with --level, the line that level plays, its score, \"proven\" or\n"
-    "\"estimate\", and the microseconds.\n"
+    "taken (to the hundredth, the answer's writing left out); with --level, the\n"
+    "line that level plays, its score, \"proven\" or \"estimate\", and the\n"
+    "microseconds.\n"
     "--nodes N gives up a solve after N nodes (a budget the same on every\n"
     "machine) and prints \"unsolved\" for its score and move; with --level, it\n"
     "bounds the level's search instead of its time.\n"
@@ -158,6 +159,27 @@ bool Flushed()
     return false;
 }
 
+// Microseconds to the hundredth: most small solves take less than one.
+std::string Micros(double micros)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", micros);
+    return text;
+}
+
+// A short search of the empty board before the first line, its results then
+// forgotten: the first line's time is its own, not that of the program's first
+// run through the search's code.
+void WarmUp(TranspositionTable& table, const Rules& rules)
+{
+    constexpr std::uint64_t kWarmUpNodes = 4000;
+    Search search(table, rules, Position{});
+    search.SetNodeLimit(kWarmUpNodes);
+    int score = 0;
+    int bit = -1;
+    search.Solve(Position{}, true, score, bit);
+}
+
 Setup SetupWithOptions(const Geometry& g, const Position& p, const Options& options)
 {
     Setup setup = ToSetup(g, p);
@@ -197,6 +219,7 @@ int main(int argc, char** argv)
                   << " MiB): the solves take longer\n";
     }
     if (table) {
+        WarmUp(*table, rules);
         table->Clear();
     }
     if (options.level && options.nodes) {
@@ -220,15 +243,15 @@ int main(int argc, char** argv)
         }
         const auto start = std::chrono::steady_clock::now();
         const auto micros = [&] {
-            return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
-                                                                         start)
+            return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                 .count();
         };
         if (options.level) {
             const Choice choice = opponent.Choose(SetupWithOptions(g, *position, options), *options.level,
                                                   lineNumber, std::stop_token{});
+            const double taken = micros();
             std::cout << token << ' ' << choice.line << ' ' << choice.score << ' '
-                      << (choice.proven ? "proven" : "estimate") << ' ' << micros() << '\n';
+                      << (choice.proven ? "proven" : "estimate") << ' ' << Micros(taken) << '\n';
         } else {
             Search search(*table, rules, *position);
             if (options.nodes) {
@@ -243,12 +266,15 @@ int main(int argc, char** argv)
             }
             int score = 0;
             int bit = -1;
-            if (search.Solve(*position, options.weak, score, bit)) {
+            const bool solved = search.Solve(*position, options.weak, score, bit);
+            // The clock stops before the answer is written: the time is the solve's.
+            const double taken = micros();
+            if (solved) {
                 std::cout << token << ' ' << score << ' ' << (bit < 0 ? 0 : g.LineOfBit(bit) + 1);
             } else {
                 std::cout << token << " unsolved unsolved";
             }
-            std::cout << ' ' << search.nodes << ' ' << micros() << '\n';
+            std::cout << ' ' << search.nodes << ' ' << Micros(taken) << '\n';
         }
         if (!Flushed()) {
             return kFailed;
