@@ -48,7 +48,7 @@ void ForEachCount(TallyT& tally, Visit visit)
     for (std::size_t mode = 0; mode < tally.modes.size(); ++mode)
         VisitMode(kModeNames[mode], tally.modes[mode], visit);
     for (int level = 0; level < kLevels; ++level) {
-        const QByteArray name = QByteArray("serie ") + kLevelNames[level];
+        const QByteArray name = QByteArray("affilee ") + kLevelNames[level];
         visit(name + " en-cours", tally.streaks[level].current);
         visit(name + " record", tally.streaks[level].longest);
     }

@@ -151,7 +151,7 @@ QString WriteProblemReason(stats::WriteProblem problem)
     case WriteProblem::WriteError:
         return StatisticsWindow::tr("le système a refusé l'écriture");
     case WriteProblem::FileUnreadable:
-        return StatisticsWindow::tr("le fichier existant n'a pas pu être lu");
+        return StatisticsWindow::tr("le fichier en place n'a pas pu être lu");
     }
     return {};
 }

@@ -42,7 +42,7 @@ TEST(TallyFormat, CountsReadBackAsWritten)
     const stats::Tally tally = DistinctCounts();
     const QByteArray bytes = stats::FormatTally(tally);
     EXPECT_TRUE(bytes.startsWith("talvor4-statistiques 1\ngagner deux-joueurs victoires-rouges 1\n"));
-    EXPECT_TRUE(bytes.endsWith("\nserie expert record 2\n"));
+    EXPECT_TRUE(bytes.endsWith("\naffilee expert record 2\n"));
     EXPECT_EQ(bytes.count('\n'), 1 + 2 * (3 + 4 * 2 * 2 * 3 + 2 * 3) + 4 * 2);
     EXPECT_LT(bytes.size(), stats::kMaxFileBytes / 8);
     EXPECT_EQ(stats::ParseTally(bytes), Parsed(tally));
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadBytes{"HeaderCut", "talvor4-statistiques 1", FileProblem::Truncated},
         BadBytes{"CutInALine", kEmptyFile.first(kEmptyFile.size() / 2), FileProblem::Truncated},
         BadBytes{"LastLineEndMissing", kEmptyFile.chopped(1), FileProblem::Truncated},
-        BadBytes{"CutAtALineEnd", kEmptyFile.first(kEmptyFile.lastIndexOf("serie")), FileProblem::Truncated},
+        BadBytes{"CutAtALineEnd", kEmptyFile.first(kEmptyFile.lastIndexOf("affilee")), FileProblem::Truncated},
         BadBytes{"UnknownLine",
                  Replaced("gagner reseau hote victoires 0", "gagner reseau pirate victoires 0"),
                  FileProblem::UnknownLine},
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                  FileProblem::UnknownLine},
         BadBytes{"CountMissing", kHeader + "gagner deux-joueurs victoires-rouges\n",
                  FileProblem::UnknownLine},
-        BadBytes{"LineAfterTheLast", kEmptyFile + "serie expert record 0\n", FileProblem::UnknownLine},
+        BadBytes{"LineAfterTheLast", kEmptyFile + "affilee expert record 0\n", FileProblem::UnknownLine},
         BadBytes{"CrLf", QByteArray(kEmptyFile).replace("\n", "\r\n"), FileProblem::NotStatistics},
         BadBytes{"CountNotANumber", kHeader + kFirstLine + "douze\n", FileProblem::BadCount},
         BadBytes{"CountWithASign", kHeader + kFirstLine + "+3\n", FileProblem::BadCount},
@@ -115,12 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
             "CountOverflowingSixtyFourBits",
             Replaced("gagner reseau hote victoires 0", "gagner reseau hote victoires 18446744073709551617"),
             FileProblem::CountTooLarge},
-        BadBytes{"StreakLongerThanTheWins", Replaced("serie fort record 0", "serie fort record 1"),
+        BadBytes{"StreakLongerThanTheWins", Replaced("affilee fort record 0", "affilee fort record 1"),
                  FileProblem::Inconsistent},
         BadBytes{"CurrentStreakLongerThanTheLongest",
                  Replaced("perdre ordinateur fort jaunes seul victoires 0",
                           "perdre ordinateur fort jaunes seul victoires 5")
-                     .replace("serie fort en-cours 0", "serie fort en-cours 2"),
+                     .replace("affilee fort en-cours 0", "affilee fort en-cours 2"),
                  FileProblem::Inconsistent},
         BadBytes{"PastTheSizeLimit", kEmptyFile + QByteArray(stats::kMaxFileBytes, '\n'),
                  FileProblem::TooLarge}),
@@ -132,8 +132,8 @@ TEST(TallyFormat, TakesTheLargestCountAndHelpedWinsOutsideStreaks)
         Replaced("gagner reseau hote victoires 0", "gagner reseau hote victoires 9223372036854775807")
             .replace("gagner ordinateur fort rouges seul victoires 0",
                      "gagner ordinateur fort rouges seul victoires 3")
-            .replace("serie fort en-cours 0", "serie fort en-cours 2")
-            .replace("serie fort record 0", "serie fort record 3");
+            .replace("affilee fort en-cours 0", "affilee fort en-cours 2")
+            .replace("affilee fort record 0", "affilee fort record 3");
     const Parsed parsed = stats::ParseTally(bytes);
     ASSERT_TRUE(std::holds_alternative<stats::Tally>(parsed));
     const stats::Tally& tally = std::get<stats::Tally>(parsed);

@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(StatisticsWindow::ProblemText(lost),
                  QStringLiteral(
                      "Le fichier des statistiques est inutilisable (le système n'a pas pu le lire) ; il "
-                     "est laissé tel quel. Cette partie n'a pas été comptée : le fichier existant n'a pas "
+                     "est laissé tel quel. Cette partie n'a pas été comptée : le fichier en place n'a pas "
                      "pu être lu."));
     }
 
