@@ -1,5 +1,6 @@
 #include "window/NetworkController.h"
 
+
 #include "network/Checks.h"
 #include "network/Host.h"
 #include "network/Joiner.h"
@@ -11,6 +12,7 @@
 #include "window/NetworkDialogs.h"
 #include "window/WindowStates.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -34,7 +36,7 @@ int OtherColour(int colour)
 
 QString LostText(net::Failure failure)
 {
-    return QStringLiteral("La connexion avec l'adversaire est perdue.\n") + net::Text(failure);
+    return QCoreApplication::translate("NetworkController", "La connexion avec l'adversaire est perdue.\n") + net::Text(failure);
 }
 
 }  // namespace

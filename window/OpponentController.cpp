@@ -1,11 +1,13 @@
 #include "window/OpponentController.h"
 
+
 #include "engine/GameSetup.h"
 #include "rules/Game.h"
 #include "window/ComputerPlayer.h"
 #include "window/GameMenu.h"
 #include "window/WindowStates.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -63,7 +65,7 @@ void OpponentController::ComputerOutOfMemory()
     // The game in progress goes on, with the computer's seat given back.
     menu_.Deuxjoueurs1->setChecked(true);
     window_.error(
-        QStringLiteral("Mémoire insuffisante pour l'ordinateur : la partie continue à deux joueurs"));
+        QCoreApplication::translate("OpponentController", "Mémoire insuffisante pour l'ordinateur : la partie continue à deux joueurs"));
 }
 
 bool OpponentController::IsDue() const

@@ -9,6 +9,7 @@
 #include "rules/RelayedRandom.h"
 #include "rules/SoundPlayer.h"
 #include "window/GameMenu.h"
+#include "window/HelpWindows.h"
 #include "window/NetworkController.h"
 #include "window/OpponentController.h"
 #include "window/Tornado.h"
@@ -197,6 +198,7 @@ private:
     PointerTracker pointer_;
     std::unique_ptr<TPion> CurrentPion_;
     GameMenu menu_;
+    HelpWindows help_{*this, menu_};
     UndoHistory history_;
     WindowStates states_;
     Tornado tornado_;
