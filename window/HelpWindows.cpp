@@ -16,13 +16,14 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace {
 
 constexpr QSize kRulesSize(620, 640);
 constexpr int kCountdownShown = 20;
+constexpr int kMagnetGap = 16;
 
 // The game's pictures are drawn on a see-through colour: their own (that of
 // their bottom-left pixel) or the window's key. Here they stand on the page.
@@ -146,31 +147,32 @@ private:
         }
     }
 
-    // The four magnets side by side, top, left, bottom, right.
+    // The four magnets where they stand around the board: the left one, the
+    // top one over the bottom one, the right one.
     static QImage MagnetsPicture(int ratio)
     {
-        std::vector<QImage> magnets;
-        for (const char* name : {"images/Hmagnet.bmp", "images/Gmagnet.bmp", "images/Bmagnet.bmp",
-                                 "images/Dmagnet.bmp"}) {
-            magnets.push_back(GamePicture(name, ratio));
-        }
-        QSize size(0, 0);
-        for (const QImage& magnet : magnets) {
-            size = QSize(size.width() + magnet.width() + 16 * ratio, std::max(size.height(), magnet.height()));
-        }
-        QImage row(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
-        row.fill(Qt::transparent);
-        QPainter painter(&row);
-        int x = 0;
-        for (const QImage& magnet : magnets) {
-            QImage plain = magnet;
-            plain.setDevicePixelRatio(1);
-            painter.drawImage(QPoint(x, (size.height() - plain.height()) / 2), plain);
-            x += plain.width() + 16 * ratio;
-        }
+        const QImage top = GamePicture("images/Hmagnet.bmp", ratio);
+        const QImage left = GamePicture("images/Gmagnet.bmp", ratio);
+        const QImage bottom = GamePicture("images/Bmagnet.bmp", ratio);
+        const QImage right = GamePicture("images/Dmagnet.bmp", ratio);
+        const int gap = kMagnetGap * ratio;
+        const int middle = left.width() + gap;
+        const int height = std::max({left.height(), right.height(), top.height() + gap + bottom.height()});
+        QImage all(middle + std::max(top.width(), bottom.width()) + gap + right.width(), height,
+                   QImage::Format_ARGB32);
+        all.fill(Qt::transparent);
+        QPainter painter(&all);
+        const auto draw = [&painter](int x, int y, QImage image) {
+            image.setDevicePixelRatio(1);  // placed in device pixels
+            painter.drawImage(QPoint(x, y), image);
+        };
+        draw(0, (height - left.height()) / 2, left);
+        draw(middle, 0, top);
+        draw(middle, height - bottom.height(), bottom);
+        draw(all.width() - right.width(), (height - right.height()) / 2, right);
         painter.end();
-        row.setDevicePixelRatio(ratio);
-        return row;
+        all.setDevicePixelRatio(ratio);
+        return all;
     }
 
     static QString Keys(const GameMenu& menu)

@@ -77,12 +77,13 @@ PAWN_FILES = {"red": "Pion rouge.bmp", "yellow": "Pion jaune.bmp", "bi": "Pion b
 # Menu positions, as counted by Down presses from a freshly opened menu.
 MENU_UNDO = 1
 MENU_OPPONENT = 2
-MENU_MODES = 3
-MENU_LEFT_MAGNET = 5
-MENU_RESTART = 8
-MENU_SAVE = 9
-MENU_LOAD = 10
-MENU_CLOSE = 11
+MENU_HELP = 3
+MENU_MODES = 4
+MENU_LEFT_MAGNET = 6
+MENU_RESTART = 9
+MENU_SAVE = 10
+MENU_LOAD = 11
+MENU_CLOSE = 12
 MODES_TORNADO = 4  # in the submenu, whose first item is highlighted on opening
 
 # SDL's disk driver writes what the device plays: 44.1 kHz, 16-bit signed

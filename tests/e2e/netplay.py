@@ -32,12 +32,12 @@ SELECTION_MARKER = "-"
 TCP_LISTEN = "0A"
 # The context menu: its items' captions start MENU_TEXT_LEFT pixels in, their
 # check boxes between MENU_BOX_LEFT and them; the four magnets follow
-# "Annuler le coup", "Adversaire" and "Mode de jeu".
+# "Annuler le coup", "Adversaire", "Aide" and "Mode de jeu".
 MENU_TEXT_LEFT = 28
 MENU_BOX_LEFT = 4
 MENU_SEPARATOR_HEIGHT = 2
-MENU_ITEMS = 11
-MENU_MAGNETS = 3
+MENU_ITEMS = 12
+MENU_MAGNETS = 4
 MENU_UNDO_ITEM = 0
 MENU_RESTART_ITEM = MENU_MAGNETS + len(harness.SIDES)
 # A box's lines: runs of rows with ink, apart by at least this many rows.

@@ -74,13 +74,13 @@ void MenuTornadoTest::menuItemsInOrder()
     WindowFixture f;
     const QMenu* menu = f.window->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(menu != nullptr);
-    // Undo, the opponent's submenu and their separator come first; the game's
-    // own items follow in their order.
+    // Undo, the opponent's and the help submenus and their separator come
+    // first; the game's own items follow in their order.
     QStringList top;
     for (QAction* action : menu->actions()) {
         top << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
-    QCOMPARE(top, (QStringList{"Annuler le coup", "Adversaire", "-", "Mode de jeu", "Aimanter en haut",
+    QCOMPARE(top, (QStringList{"Annuler le coup", "Adversaire", "Aide", "-", "Mode de jeu", "Aimanter en haut",
                                "Aimanter à gauche", "Aimanter en bas", "Aimanter à droite", "Recommencer",
                                "Enregister la partie", "Charger une partie", "Fermer"}));
     const QList<QAction*> modes = f.Item(QStringLiteral("Mode de jeu"))->menu()->actions();
@@ -92,7 +92,7 @@ void MenuTornadoTest::menuItemsInOrder()
                                "Ajouter pion bi aléatoirement", "Tornade", "Signaler si 3 pions sont alignés",
                                "-", "Son"}));
     QString marks;
-    for (QAction* action : menu->actions().mid(3) + modes) {
+    for (QAction* action : menu->actions().mid(4) + modes) {
         marks += action->isChecked() ? 'X' : '.';
     }
     QCOMPARE(marks, QStringLiteral("...X.....X.....X"));  // "Aimanter en bas", "pour gagner", "Son"
