@@ -74,6 +74,10 @@ MAGNET_SHOWN_SHARE = 0.9
 COUNTDOWN_RECTS = {side: LAYOUT["Countdown" + side.capitalize()] + LABEL_SIZE for side in SIDES}
 PAWN_FILES = {"red": "Pion rouge.bmp", "yellow": "Pion jaune.bmp", "bi": "Pion bi.bmp"}
 
+# The locale variables a game starts with unless a test gives others: the
+# game's own French, whatever the desktop running the tests speaks.
+FRENCH = {"LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": "", "LANG": "fr_FR.UTF-8"}
+
 # Menu positions, as counted by Down presses from a freshly opened menu.
 MENU_UNDO = 1
 MENU_OPPONENT = 2
@@ -482,7 +486,9 @@ class GameTestCase(unittest.TestCase):
                     shutil.copy2(cue, self.layout / "audio" / cue.name)
         runtime = self.tmp / "runtime"  # shared by the games of a test, as by one user's programs
         runtime.mkdir(mode=0o700, exist_ok=True)
-        env = {"XDG_RUNTIME_DIR": str(runtime), "SDL_AUDIODRIVER": "dummy"}
+        # The game speaks the caller's language: the tests read its French
+        # unless they ask for another.
+        env = {"XDG_RUNTIME_DIR": str(runtime), "SDL_AUDIODRIVER": "dummy", **FRENCH}
         if record_sound:
             self.sound = SoundOutput(self.tmp / "sound.raw")
             self.addCleanup(self.sound.close)

@@ -78,10 +78,10 @@ class NetworkTestCase(harness.GameTestCase):
 
     screen_size = (2 * MAIN_SIZE[0] + 20, 1500)
 
-    def start_player(self, name, left):
+    def start_player(self, name, left, **extra_env):
         """Starts a game of its own folder and moves its window to `left`, at the top."""
         known = {w.id for w in self.viewable(MAIN_TITLE, MAIN_SIZE)}
-        self.launch(folder=name.encode())
+        self.launch(folder=name.encode(), **extra_env)
         main = wait_for(lambda: next((w for w in self.viewable(MAIN_TITLE, MAIN_SIZE) if w.id not in known), None),
                         f"{name}'s main window")
         self.x("xdotool", "windowmove", main.id, str(left), "0")
@@ -212,10 +212,11 @@ class NetworkTestCase(harness.GameTestCase):
         code = wait_for(lambda: CODE.fullmatch(self.selection()) and self.selection(), "the code in the selection")
         return box, port, code
 
-    def join(self, player, address, code):
-        """Fills the join dialog and presses Enter; returns the dialog."""
+    def join(self, player, address, code, title=JOIN_TITLE):
+        """Fills the join dialog, titled `title` in the player's language, and
+        presses Enter; returns the dialog."""
         self.open_opponent_item(player, OPPONENT_JOIN)
-        dialog = self.wait_dialog(player, JOIN_TITLE)
+        dialog = self.wait_dialog(player, title)
         self.x("xdotool", "type", "--delay", "20", address)
         self.keys("Tab")
         self.x("xdotool", "type", "--delay", "20", code)
