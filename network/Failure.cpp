@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-
 namespace net {
 
 QString Text(Failure failure)
@@ -13,7 +12,8 @@ QString Text(Failure failure)
     case Failure::NobodyThere:
         return QCoreApplication::translate("Failure", "Personne n'attend de partie à cette adresse.");
     case Failure::BadAddress:
-        return QCoreApplication::translate("Failure", "Cette adresse n'est pas valable ou reste introuvable.");
+        return QCoreApplication::translate("Failure",
+                                           "Cette adresse n'est pas valable ou reste introuvable.");
     case Failure::WrongCode:
         return QCoreApplication::translate("Failure", "Le code est faux.");
     case Failure::Version:
@@ -25,9 +25,11 @@ QString Text(Failure failure)
     case Failure::Closed:
         return QCoreApplication::translate("Failure", "L'adversaire a fermé la connexion.");
     case Failure::Protocol:
-        return QCoreApplication::translate("Failure", "L'adversaire a envoyé un message que le jeu ne comprend pas.");
+        return QCoreApplication::translate("Failure",
+                                           "L'adversaire a envoyé un message que le jeu ne comprend pas.");
     case Failure::OutOfTurn:
-        return QCoreApplication::translate("Failure", "L'adversaire a joué alors que ce n'était pas son tour.");
+        return QCoreApplication::translate("Failure",
+                                           "L'adversaire a joué alors que ce n'était pas son tour.");
     case Failure::Illegal:
         return QCoreApplication::translate("Failure", "L'adversaire a joué un coup impossible.");
     case Failure::Desync:
@@ -37,7 +39,8 @@ QString Text(Failure failure)
     case Failure::ListenFailed:
         return QCoreApplication::translate("Failure", "Impossible d'attendre un adversaire sur ce port.");
     case Failure::TooManyCodes:
-        return QCoreApplication::translate("Failure", "Trois codes faux ont été donnés : la partie n'est plus proposée.");
+        return QCoreApplication::translate(
+            "Failure", "Trois codes faux ont été donnés : la partie n'est plus proposée.");
     }
     return {};
 }

@@ -1,6 +1,5 @@
 #include "platform/ErrorBox.h"
 
-
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>

@@ -1,6 +1,5 @@
 #include "platform/JpegPicture.h"
 
-
 #include <QCoreApplication>
 #include <QImage>
 

@@ -109,11 +109,10 @@ QString GameCatalogue(const QString& language)
     return QStringLiteral(":/i18n/talvor4_%1.qm").arg(language);
 }
 
-bool InstallTranslations(QCoreApplication& application, const QString& language,
-                         const QString& catalogue)
+bool InstallTranslations(QCoreApplication& application, const QString& language, const QString& catalogue)
 {
     // Qt's catalogue first: the game's, installed last, is searched first.
-    InstallCatalogue(application, QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") +
-                                      language + QStringLiteral(".qm"));
+    InstallCatalogue(application, QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                                      QStringLiteral("/qtbase_") + language + QStringLiteral(".qm"));
     return language != QLatin1String(kGameLanguage) && InstallCatalogue(application, catalogue);
 }

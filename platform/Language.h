@@ -34,5 +34,4 @@ QString GameCatalogue(const QString& language);
 // dialogs) for `language` on the application. A catalogue that is missing or
 // does not load is left out: its texts stay in French. Returns whether the
 // game's catalogue was installed.
-bool InstallTranslations(QCoreApplication& application, const QString& language,
-                         const QString& catalogue);
+bool InstallTranslations(QCoreApplication& application, const QString& language, const QString& catalogue);

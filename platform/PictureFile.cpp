@@ -1,11 +1,10 @@
 #include "platform/PictureFile.h"
 
-
 #include "platform/ExecutableFolder.h"
 #include "platform/JpegPicture.h"
 
-#include <QCoreApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageIOHandler>
@@ -42,12 +41,15 @@ QString SystemErrorText(int errorCode)
     case ENAMETOOLONG:
         return QCoreApplication::translate("PictureFile", "Le nom de fichier ou l'extension est trop long.");
     case ELOOP:
-        return QCoreApplication::translate("PictureFile", "Le nom du fichier ne peut pas être résolu par le système.");
+        return QCoreApplication::translate("PictureFile",
+                                           "Le nom du fichier ne peut pas être résolu par le système.");
     case EIO:
         return QCoreApplication::translate(
-            "PictureFile", "La demande n'a pas pu être exécutée en raison d'une erreur d'E/S de périphérique.");
+            "PictureFile",
+            "La demande n'a pas pu être exécutée en raison d'une erreur d'E/S de périphérique.");
     case ENOMEM:
-        return QCoreApplication::translate("PictureFile", "Mémoire insuffisante pour traiter cette commande.");
+        return QCoreApplication::translate("PictureFile",
+                                           "Mémoire insuffisante pour traiter cette commande.");
     default:
         return QString::fromLocal8Bit(std::strerror(errorCode));
     }
@@ -239,7 +241,8 @@ QString Picture::load(const std::filesystem::path& path)
             pending_ = std::move(jpeg);
         return error;
     }
-    return QCoreApplication::translate("PictureFile", "Extension de fichier image inconnue (.%1)").arg(extension);
+    return QCoreApplication::translate("PictureFile", "Extension de fichier image inconnue (.%1)")
+        .arg(extension);
 }
 
 QSize Picture::size() const

@@ -181,9 +181,10 @@ private:
         rows += KeyRow(tr("%1, %2 ou la flèche vers l'aimant")
                            .arg(KeyName(QKeySequence(Qt::Key_Space)), KeyName(QKeySequence(Qt::Key_Return))),
                        tr("Lâcher le pion"));
-        rows += KeyRow(tr("%1 ou %2").arg(KeyName(QKeySequence(Qt::Key_Menu)),
-                                          KeyName(QKeySequence(Qt::SHIFT | Qt::Key_F10))),
-                       tr("Ouvrir le menu au pion"));
+        rows += KeyRow(
+            tr("%1 ou %2")
+                .arg(KeyName(QKeySequence(Qt::Key_Menu)), KeyName(QKeySequence(Qt::SHIFT | Qt::Key_F10))),
+            tr("Ouvrir le menu au pion"));
         for (const QAction* action : {menu.Annulerlecoup1, menu.Recommencer, menu.Enregisterlapartie1,
                                       menu.Chargerunepartie1, menu.Suggerer1, menu.Sortir, menu.Regles1}) {
             rows += KeyRow(KeyName(action->shortcut()), action->text());
@@ -194,37 +195,42 @@ private:
 
     static QString Page(const GameMenu& menu)
     {
-        return Section(tr("Le but"),
-                       tr("Deux joueurs, rouge et jaune, lâchent chacun à son tour un pion dans le plateau "
-                          "de 7 colonnes sur 6 lignes. Le premier qui aligne quatre pions de sa couleur, à "
-                          "l'horizontale, à la verticale ou en diagonale, gagne. Quand les deux réserves de 21 "
-                          "pions sont vides, ou le plateau plein, sans quatre pions alignés, la partie est "
-                          "nulle."),
-                       Image("board")) +
-               Section(tr("Lâcher un pion"),
-                       tr("Le pion à jouer attend hors du plateau, du côté opposé à l'aimant, en face de la "
-                          "colonne (ou de la ligne) sous le pointeur : un clic le lâche. Glisser avec le bouton "
-                          "gauche enfoncé déplace la fenêtre, et relâcher le bouton sur le plateau lâche le "
-                          "pion. Au clavier, les flèches qui longent l'aimant mènent le pion d'une ligne à "
-                          "l'autre ; Espace, Entrée ou la flèche tournée vers l'aimant le lâchent.")) +
-               Section(tr("Les aimants"),
-                       tr("Les pions glissent, case par case, vers l'aimant actif jusqu'à rencontrer un autre "
-                          "pion ou le bord du plateau. Aimant en bas, ils tombent comme au jeu classique ; en "
-                          "haut, ils montent ; à gauche ou à droite, ils filent de côté le long des lignes. Le "
-                          "menu choisit l'aimant, ce qui commence une nouvelle partie."),
-                       Image("magnets")) +
-               Section(tr("Le pion bi"),
-                       tr("Avec le pion bi, chaque coup a une chance sur 25 de donner un pion neutre au joueur "
-                          "suivant. Il compte pour les deux couleurs : avec trois pions d'une même couleur, il "
-                          "aligne quatre pour cette couleur. Il est toujours pris dans la réserve des jaunes, "
-                          "et les rouges jouent après lui."),
-                       Image("bi")) +
-               Section(tr("La tornade"),
-                       tr("Avec la tornade, un compte à rebours près de l'aimant descend de 20 à 0, d'un pas "
-                          "par seconde. Au pas suivant, la tornade change l'aimant au hasard, lâche le pion en "
-                          "main là où était le pointeur, et le compte repart. Il attend pendant qu'un pion "
-                          "tombe ou qu'une boîte est ouverte. Les pions déjà posés restent en place."),
-                       Image("tornado")) +
+        return Section(
+                   tr("Le but"),
+                   tr("Deux joueurs, rouge et jaune, lâchent chacun à son tour un pion dans le plateau "
+                      "de 7 colonnes sur 6 lignes. Le premier qui aligne quatre pions de sa couleur, à "
+                      "l'horizontale, à la verticale ou en diagonale, gagne. Quand les deux réserves de 21 "
+                      "pions sont vides, ou le plateau plein, sans quatre pions alignés, la partie est "
+                      "nulle."),
+                   Image("board")) +
+               Section(
+                   tr("Lâcher un pion"),
+                   tr("Le pion à jouer attend hors du plateau, du côté opposé à l'aimant, en face de la "
+                      "colonne (ou de la ligne) sous le pointeur : un clic le lâche. Glisser avec le bouton "
+                      "gauche enfoncé déplace la fenêtre, et relâcher le bouton sur le plateau lâche le "
+                      "pion. Au clavier, les flèches qui longent l'aimant mènent le pion d'une ligne à "
+                      "l'autre ; Espace, Entrée ou la flèche tournée vers l'aimant le lâchent.")) +
+               Section(
+                   tr("Les aimants"),
+                   tr("Les pions glissent, case par case, vers l'aimant actif jusqu'à rencontrer un autre "
+                      "pion ou le bord du plateau. Aimant en bas, ils tombent comme au jeu classique ; en "
+                      "haut, ils montent ; à gauche ou à droite, ils filent de côté le long des lignes. Le "
+                      "menu choisit l'aimant, ce qui commence une nouvelle partie."),
+                   Image("magnets")) +
+               Section(
+                   tr("Le pion bi"),
+                   tr("Avec le pion bi, chaque coup a une chance sur 25 de donner un pion neutre au joueur "
+                      "suivant. Il compte pour les deux couleurs : avec trois pions d'une même couleur, il "
+                      "aligne quatre pour cette couleur. Il est toujours pris dans la réserve des jaunes, "
+                      "et les rouges jouent après lui."),
+                   Image("bi")) +
+               Section(
+                   tr("La tornade"),
+                   tr("Avec la tornade, un compte à rebours près de l'aimant descend de 20 à 0, d'un pas "
+                      "par seconde. Au pas suivant, la tornade change l'aimant au hasard, lâche le pion en "
+                      "main là où était le pointeur, et le compte repart. Il attend pendant qu'un pion "
+                      "tombe ou qu'une boîte est ouverte. Les pions déjà posés restent en place."),
+                   Image("tornado")) +
                Section(tr("Pour perdre"),
                        tr("Dans le mode pour perdre, celui qui aligne quatre pions de sa couleur perd la "
                           "partie. Changer de mode commence une nouvelle partie.")) +
@@ -232,22 +238,25 @@ private:
                        tr("Avec cette option, un signal sonore avertit chaque fois qu'une ligne compte trois "
                           "pions d'une couleur (ou deux et un pion bi) à côté d'une case libre, pour l'un ou "
                           "l'autre joueur.")) +
-               Section(tr("L'ordinateur"),
-                       tr("L'ordinateur joue les jaunes ou les rouges, à quatre niveaux : Débutant, Moyen, "
-                          "Fort et Expert. Il montre où il lâche son pion et réfléchit au plus une seconde. Le "
-                          "menu peut aussi suggérer un coup : il montre la ligne où l'Expert lâcherait votre "
-                          "pion.")) +
-               Section(tr("Annuler un coup"),
-                       tr("Annuler le coup reprend le dernier coup, puis le précédent, jusqu'au début de la "
-                          "partie ; contre l'ordinateur, sa réponse est reprise avec votre coup. Une nouvelle "
-                          "partie, un résultat annoncé ou une partie chargée ne laisse rien à annuler.")) +
-               Section(tr("Jouer en réseau"),
-                       tr("Deux joueurs sur deux ordinateurs jouent par le réseau. L'hôte propose la partie : "
-                          "sa boîte montre les adresses de l'ordinateur, le port (4747 par défaut) et un code "
-                          "de quatre chiffres. L'adversaire la rejoint avec une adresse et ce code. L'aimant, "
-                          "le mode et les options de l'hôte valent pour les deux. L'hôte joue les rouges dans "
-                          "la première partie, puis les couleurs changent de camp à chaque partie. Si la "
-                          "connexion se perd, le plateau reste et la partie continue à deux joueurs.")) +
+               Section(
+                   tr("L'ordinateur"),
+                   tr("L'ordinateur joue les jaunes ou les rouges, à quatre niveaux : Débutant, Moyen, "
+                      "Fort et Expert. Il montre où il lâche son pion et réfléchit au plus une seconde. Le "
+                      "menu peut aussi suggérer un coup : il montre la ligne où l'Expert lâcherait votre "
+                      "pion.")) +
+               Section(
+                   tr("Annuler un coup"),
+                   tr("Annuler le coup reprend le dernier coup, puis le précédent, jusqu'au début de la "
+                      "partie ; contre l'ordinateur, sa réponse est reprise avec votre coup. Une nouvelle "
+                      "partie, un résultat annoncé ou une partie chargée ne laisse rien à annuler.")) +
+               Section(
+                   tr("Jouer en réseau"),
+                   tr("Deux joueurs sur deux ordinateurs jouent par le réseau. L'hôte propose la partie : "
+                      "sa boîte montre les adresses de l'ordinateur, le port (4747 par défaut) et un code "
+                      "de quatre chiffres. L'adversaire la rejoint avec une adresse et ce code. L'aimant, "
+                      "le mode et les options de l'hôte valent pour les deux. L'hôte joue les rouges dans "
+                      "la première partie, puis les couleurs changent de camp à chaque partie. Si la "
+                      "connexion se perd, le plateau reste et la partie continue à deux joueurs.")) +
                Keys(menu);
     }
 };
@@ -289,15 +298,23 @@ constexpr char kAboutQtTitle[] = "About Qt";
 constexpr char kAboutQtCaption[] = "<h3>About Qt</h3><p>This program uses Qt version %1.</p>";
 constexpr char kAboutQtText[] =
     "<p>Qt is a C++ toolkit for cross-platform application development.</p><p>Qt provides single-source "
-    "portability across all major desktop operating systems. It is also available for embedded Linux and other "
-    "embedded and mobile operating systems.</p><p>Qt is available under multiple licensing options designed to "
+    "portability across all major desktop operating systems. It is also available for embedded Linux and "
+    "other "
+    "embedded and mobile operating systems.</p><p>Qt is available under multiple licensing options designed "
+    "to "
     "accommodate the needs of our various users.</p><p>Qt licensed under our commercial license agreement is "
-    "appropriate for development of proprietary/commercial software where you do not want to share any source "
-    "code with third parties or otherwise cannot comply with the terms of GNU (L)GPL.</p><p>Qt licensed under GNU "
-    "(L)GPL is appropriate for the development of Qt&nbsp;applications provided you can comply with the terms and "
-    "conditions of the respective licenses.</p><p>Please see <a href=\"http://%2/\">%2</a> for an overview of Qt "
-    "licensing.</p><p>Copyright (C) %1 The Qt Company Ltd and other contributors.</p><p>Qt and the Qt logo are "
-    "trademarks of The Qt Company Ltd.</p><p>Qt is The Qt Company Ltd product developed as an open source project. "
+    "appropriate for development of proprietary/commercial software where you do not want to share any "
+    "source "
+    "code with third parties or otherwise cannot comply with the terms of GNU (L)GPL.</p><p>Qt licensed "
+    "under GNU "
+    "(L)GPL is appropriate for the development of Qt&nbsp;applications provided you can comply with the "
+    "terms and "
+    "conditions of the respective licenses.</p><p>Please see <a href=\"http://%2/\">%2</a> for an overview "
+    "of Qt "
+    "licensing.</p><p>Copyright (C) %1 The Qt Company Ltd and other contributors.</p><p>Qt and the Qt logo "
+    "are "
+    "trademarks of The Qt Company Ltd.</p><p>Qt is The Qt Company Ltd product developed as an open source "
+    "project. "
     "See <a href=\"http://%3/\">%3</a> for more information.</p>";
 
 // A box of its own that closes itself: shown, never run in a loop of its own.
@@ -335,11 +352,12 @@ void HelpWindows::ShowAboutQt()
     // QMessageBox::aboutQt runs a loop of its own; the same box, with Qt's own
     // texts in Qt's own translations, is shown instead.
     if (!aboutQt_) {
-        aboutQt_ = Box(window_, QCoreApplication::translate(kQtContext, kAboutQtTitle),
-                       QCoreApplication::translate(kQtContext, kAboutQtCaption).arg(QStringLiteral(QT_VERSION_STR)));
-        aboutQt_->setInformativeText(QCoreApplication::translate(kQtContext, kAboutQtText)
-                                         .arg(QStringLiteral("2022"), QStringLiteral("qt.io/licensing"),
-                                              QStringLiteral("qt.io")));
+        aboutQt_ =
+            Box(window_, QCoreApplication::translate(kQtContext, kAboutQtTitle),
+                QCoreApplication::translate(kQtContext, kAboutQtCaption).arg(QStringLiteral(QT_VERSION_STR)));
+        aboutQt_->setInformativeText(
+            QCoreApplication::translate(kQtContext, kAboutQtText)
+                .arg(QStringLiteral("2022"), QStringLiteral("qt.io/licensing"), QStringLiteral("qt.io")));
         aboutQt_->setIconPixmap(QPixmap(QStringLiteral(":/qt-project.org/qmessagebox/images/qtlogo-64.png")));
         aboutQt_->addButton(QMessageBox::Ok);
     }

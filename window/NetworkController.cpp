@@ -1,6 +1,5 @@
 #include "window/NetworkController.h"
 
-
 #include "network/Checks.h"
 #include "network/Host.h"
 #include "network/Joiner.h"
@@ -12,9 +11,9 @@
 #include "window/NetworkDialogs.h"
 #include "window/WindowStates.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace {
@@ -36,7 +35,8 @@ int OtherColour(int colour)
 
 QString LostText(net::Failure failure)
 {
-    return QCoreApplication::translate("NetworkController", "La connexion avec l'adversaire est perdue.\n") + net::Text(failure);
+    return QCoreApplication::translate("NetworkController", "La connexion avec l'adversaire est perdue.\n") +
+           net::Text(failure);
 }
 
 }  // namespace

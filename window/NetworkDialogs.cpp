@@ -1,7 +1,7 @@
 #include "window/NetworkDialogs.h"
 
-#include <QCoreApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -31,7 +31,8 @@ QLabel* PlainLabel(QWidget* parent, const QString& name)
 
 QPushButton* CancelButton(QDialog& dialog, QDialogButtonBox& buttons)
 {
-    QPushButton* cancel = buttons.addButton(QCoreApplication::translate("NetworkDialogs", "Annuler"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons.addButton(QCoreApplication::translate("NetworkDialogs", "Annuler"),
+                                            QDialogButtonBox::RejectRole);
     cancel->setAutoDefault(false);
     QObject::connect(&buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return cancel;

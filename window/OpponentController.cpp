@@ -1,15 +1,14 @@
 #include "window/OpponentController.h"
 
-
 #include "engine/GameSetup.h"
 #include "rules/Game.h"
 #include "window/ComputerPlayer.h"
 #include "window/GameMenu.h"
 #include "window/WindowStates.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 
 OpponentController::OpponentController(const GameMenu& menu, Game& game, WindowStates& states,
@@ -64,8 +63,8 @@ void OpponentController::ComputerOutOfMemory()
 {
     // The game in progress goes on, with the computer's seat given back.
     menu_.Deuxjoueurs1->setChecked(true);
-    window_.error(
-        QCoreApplication::translate("OpponentController", "Mémoire insuffisante pour l'ordinateur : la partie continue à deux joueurs"));
+    window_.error(QCoreApplication::translate(
+        "OpponentController", "Mémoire insuffisante pour l'ordinateur : la partie continue à deux joueurs"));
 }
 
 bool OpponentController::IsDue() const

@@ -35,18 +35,23 @@ QString MenuCaptions(const WindowFixture& f)
 
 // The game's own words, typos included.
 const QString kFrenchMenu = QStringLiteral(
-    "Annuler le coup | Adversaire [Deux joueurs | L'ordinateur joue les jaunes | L'ordinateur joue les rouges | "
-    "Débutant | Moyen | Fort | Expert | Suggérer un coup | Héberger une partie en réseau… | Rejoindre une partie "
+    "Annuler le coup | Adversaire [Deux joueurs | L'ordinateur joue les jaunes | L'ordinateur joue les "
+    "rouges | "
+    "Débutant | Moyen | Fort | Expert | Suggérer un coup | Héberger une partie en réseau… | Rejoindre une "
+    "partie "
     "en réseau…] | Aide [Règles du jeu | À propos de Talvor4] | Mode de jeu [4 pions alignés pour gagner | "
-    "4 pions alignés pour perdre | Ajouter pion bi aléatoirement | Tornade | Signaler si 3 pions sont alignés | "
+    "4 pions alignés pour perdre | Ajouter pion bi aléatoirement | Tornade | Signaler si 3 pions sont "
+    "alignés | "
     "Son] | Aimanter en haut | Aimanter à gauche | Aimanter en bas | Aimanter à droite | Recommencer | "
     "Enregister la partie | Charger une partie | Fermer");
 
 const QString kGermanMenu = QStringLiteral(
     "Zug zurücknehmen | Gegner [Zwei Spieler | Computer spielt Gelb | Computer spielt Rot | Anfänger | "
-    "Fortgeschritten | Stark | Experte | Zug vorschlagen | Netzwerkspiel eröffnen… | Netzwerkspiel beitreten…] | "
+    "Fortgeschritten | Stark | Experte | Zug vorschlagen | Netzwerkspiel eröffnen… | Netzwerkspiel "
+    "beitreten…] | "
     "Hilfe [Spielregeln | Über Talvor4] | Spielmodus [Vier in einer Reihe gewinnen | Vier in einer Reihe "
-    "verlieren | Zufällig Bi-Steine einsetzen | Tornado | Bei drei in einer Reihe warnen | Ton] | Magnet oben | "
+    "verlieren | Zufällig Bi-Steine einsetzen | Tornado | Bei drei in einer Reihe warnen | Ton] | Magnet "
+    "oben | "
     "Magnet links | Magnet unten | Magnet rechts | Neues Spiel | Spiel speichern | Spiel laden | Beenden");
 
 // Installs the language the variables choose, as the game does at start.

@@ -80,9 +80,10 @@ void MenuTornadoTest::menuItemsInOrder()
     for (QAction* action : menu->actions()) {
         top << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
-    QCOMPARE(top, (QStringList{"Annuler le coup", "Adversaire", "Aide", "-", "Mode de jeu", "Aimanter en haut",
-                               "Aimanter à gauche", "Aimanter en bas", "Aimanter à droite", "Recommencer",
-                               "Enregister la partie", "Charger une partie", "Fermer"}));
+    QCOMPARE(top,
+             (QStringList{"Annuler le coup", "Adversaire", "Aide", "-", "Mode de jeu", "Aimanter en haut",
+                          "Aimanter à gauche", "Aimanter en bas", "Aimanter à droite", "Recommencer",
+                          "Enregister la partie", "Charger une partie", "Fermer"}));
     const QList<QAction*> modes = f.Item(QStringLiteral("Mode de jeu"))->menu()->actions();
     QStringList sub;
     for (QAction* action : modes) {
