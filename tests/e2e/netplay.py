@@ -40,6 +40,8 @@ MENU_ITEMS = 12
 MENU_MAGNETS = 4
 MENU_UNDO_ITEM = 0
 MENU_RESTART_ITEM = MENU_MAGNETS + len(harness.SIDES)
+# Where the joiner's box goes to be read, out of the way of the host's in the middle.
+SECOND_BOX_CORNER = (MAIN_SIZE[0] + 100, MAIN_SIZE[1] + 250)
 # A box's lines: runs of rows with ink, apart by at least this many rows.
 LINE_GAP = 3
 LINE_INSET = 4  # rows into a line from its first or last row of ink
@@ -174,6 +176,17 @@ class NetworkTestCase(harness.GameTestCase):
 
     def selection(self):
         return self.x("xclip", "-o", "-selection", "primary", check=False)
+
+    def announcements(self, host, joiner, boxes):
+        """The texts of the host's and the joiner's boxes, `boxes`, each closed
+        once read; the joiner's is moved apart from the host's first."""
+        self.x("xdotool", "windowmove", boxes[1].id, *map(str, SECOND_BOX_CORNER))
+        texts = []
+        for player in (host, joiner):
+            box = self.wait_box_of(player)
+            texts.append(self.box_text(box))
+            self.close_box_of(box)
+        return texts
 
     def close_box_of(self, box):
         """Closes a box by its default button, once it has the keyboard."""

@@ -14,8 +14,6 @@ ENGLISH = {**harness.FRENCH, "LANG": "en_US.UTF-8"}
 ENGLISH_JOIN_TITLE = "Join a network game"
 # Red stacks in column 1, yellow in column 2: red's fourth pawn wins.
 NETWORK_MOVES = [(1, "red"), (2, "yellow")] * 3 + [(1, "red")]
-# Where the joiner's box goes, out of the way of the host's in the middle.
-SECOND_BOX_CORNER = (MAIN_SIZE[0] + 100, MAIN_SIZE[1] + 250)
 
 
 class EnglishWin(harness.GameTestCase):
@@ -88,12 +86,7 @@ class FrenchHostEnglishJoiner(netplay.NetworkTestCase):
                 self.wait_equal(lambda: self.boards(host, joiner), [board, board], f"{kind}'s pawn on both boards")
 
         boxes = [self.wait_box_of(player, f"{player.name}'s announcement") for player in (host, joiner)]
-        self.x("xdotool", "windowmove", boxes[1].id, *map(str, SECOND_BOX_CORNER))
-        texts = []
-        for player in (host, joiner):
-            announcement = self.wait_box_of(player)
-            texts.append(self.box_text(announcement))
-            self.close_box_of(announcement)
+        texts = self.announcements(host, joiner, boxes)
         self.assertEqual(texts, ["Joueur 1 à gagné", "Player 1 has won"])
 
 

@@ -83,22 +83,26 @@ private slots:
         }
     }
 
-    void frenchUnderC()
+    void menuAndOutcome_data()
     {
-        SpeakAsIn({{}, {}, {}, "C.UTF-8"});
-        WindowFixture f;
-        QCOMPARE(MenuCaptions(f), kFrenchMenu);
-        RedWinsInColumnOne(f);
-        QCOMPARE(f.messages.announced, QStringList{"Joueur 1 à gagné"});
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("won");
+        QTest::newRow("C") << QByteArray("C.UTF-8") << kFrenchMenu << "Joueur 1 à gagné";
+        QTest::newRow("fr_FR") << QByteArray("fr_FR.UTF-8") << kFrenchMenu << "Joueur 1 à gagné";
+        QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << kGermanMenu << "Spieler 1 hat gewonnen";
     }
 
-    void germanUnderDeDe()
+    void menuAndOutcome()
     {
-        SpeakAsIn({{}, {}, {}, "de_DE.UTF-8"});
+        QFETCH(QByteArray, lang);
+        QFETCH(QString, menu);
+        QFETCH(QString, won);
+        SpeakAsIn({{}, {}, {}, lang});
         WindowFixture f;
-        QCOMPARE(MenuCaptions(f), kGermanMenu);
+        QCOMPARE(MenuCaptions(f), menu);
         RedWinsInColumnOne(f);
-        QCOMPARE(f.messages.announced, QStringList{"Spieler 1 hat gewonnen"});
+        QCOMPARE(f.messages.announced, QStringList{won});
     }
 
     // A catalogue that does not load: the French, never empty captions.
