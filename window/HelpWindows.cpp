@@ -23,6 +23,8 @@ namespace {
 
 constexpr QSize kRulesSize(620, 640);
 constexpr int kCountdownShown = 20;
+// As the board shows the countdown (CaptionLabel).
+constexpr int kCountdownPixelSize = 33;
 constexpr int kMagnetGap = 16;
 
 // The game's pictures are drawn on a see-through colour: their own (that of
@@ -74,7 +76,7 @@ QImage CountdownPicture(int ratio)
     painter.drawImage(QPoint(0, 0), magnet);
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
-    font.setPixelSize(size.height() * 3 / 4);
+    font.setPixelSize(kCountdownPixelSize);
     painter.setFont(font);
     painter.setPen(QColor(0, 255, 0));
     painter.drawText(QRect(size.width(), 0, size.height() * 2, size.height()), Qt::AlignCenter,
