@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -86,15 +87,19 @@ private slots:
         QCOMPARE(ChooseLanguage({language, lcAll, lcMessages, lang}), chosen);
     }
 
-    // Every shipped language has its catalogue embedded, and it answers.
+    // Every shipped language has its catalogue embedded, and it answers;
+    // Qt's own buttons follow, from Qt's catalogues.
     void shippedCatalogues()
     {
         const QStringList languages = TranslatedLanguages();
         QCOMPARE(languages, (QStringList{"en", "de", "es", "it"}));
+        const QHash<QString, QString> cancel{{"en", "Cancel"}, {"de", "Abbrechen"}, {"es", "Cancelar"},
+                                             {"it", "Annulla"}};
         for (const QString& language : languages) {
             QVERIFY2(InstallTranslations(*QCoreApplication::instance(), language, GameCatalogue(language)),
                      qPrintable(language));
             QVERIFY2(Translated() != QLatin1String(kSource) && !Translated().isEmpty(), qPrintable(language));
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel[language]);
             RemoveTranslations(*QCoreApplication::instance());
         }
         QCOMPARE(Translated(), QLatin1String(kSource));
