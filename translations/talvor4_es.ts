@@ -119,11 +119,11 @@
     </message>
     <message>
         <source>L&apos;ordinateur joue les jaunes</source>
-        <translation>El ordenador juega con amarillas</translation>
+        <translation>El ordenador juega con las amarillas</translation>
     </message>
     <message>
         <source>L&apos;ordinateur joue les rouges</source>
-        <translation>El ordenador juega con rojas</translation>
+        <translation>El ordenador juega con las rojas</translation>
     </message>
     <message>
         <source>Débutant</source>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>L&apos;ordinateur joue les jaunes ou les rouges, à quatre niveaux : Débutant, Moyen, Fort et Expert. Il montre où il lâche son pion et réfléchit au plus une seconde. Le menu peut aussi suggérer un coup : il montre la ligne où l&apos;Expert lâcherait votre pion.</source>
-        <translation>El ordenador juega con amarillas o con rojas, en cuatro niveles: Principiante, Intermedio, Fuerte y Experto. Muestra dónde suelta su ficha y piensa como mucho un segundo. El menú también puede sugerir una jugada: muestra la línea donde el Experto soltaría su ficha.</translation>
+        <translation>El ordenador juega con las amarillas o con las rojas, en cuatro niveles: Principiante, Intermedio, Fuerte y Experto. Muestra dónde suelta su ficha y piensa como mucho un segundo. El menú también puede sugerir una jugada: muestra la línea donde el Experto soltaría su ficha.</translation>
     </message>
     <message>
         <source>Annuler un coup</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Deux joueurs sur deux ordinateurs jouent par le réseau. L&apos;hôte propose la partie : sa boîte montre les adresses de l&apos;ordinateur, le port (4747 par défaut) et un code de quatre chiffres. L&apos;adversaire la rejoint avec une adresse et ce code. L&apos;aimant, le mode et les options de l&apos;hôte valent pour les deux. L&apos;hôte joue les rouges dans la première partie, puis les couleurs changent de camp à chaque partie. Si la connexion se perd, le plateau reste et la partie continue à deux joueurs.</source>
-        <translation>Dos jugadores en dos ordenadores juegan por la red. El anfitrión ofrece la partida: su cuadro muestra las direcciones del ordenador, el puerto (4747 por defecto) y un código de cuatro cifras. El adversario se une con una dirección y ese código. El imán, el modo y las opciones del anfitrión valen para los dos. El anfitrión juega con rojas en la primera partida y después los colores cambian de lado en cada partida. Si se pierde la conexión, el tablero se queda y la partida sigue para dos jugadores.</translation>
+        <translation>Dos jugadores en dos ordenadores juegan por la red. El anfitrión ofrece la partida: su cuadro muestra las direcciones del ordenador, el puerto (4747 por defecto) y un código de cuatro cifras. El adversario se une con una dirección y ese código. El imán, el modo y las opciones del anfitrión valen para los dos. El anfitrión juega con las rojas en la primera partida y después los colores cambian de lado en cada partida. Si se pierde la conexión, el tablero se queda y la partida sigue para dos jugadores.</translation>
     </message>
 </context>
 <context>
