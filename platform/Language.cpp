@@ -53,7 +53,7 @@ QString FirstListedLanguage(const QByteArray& list)
         if (end < 0) {
             end = list.size();
         }
-        const QString language = ShippedLanguageOf(QByteArrayView(list).sliced(start, end - start));
+        QString language = ShippedLanguageOf(QByteArrayView(list).sliced(start, end - start));
         if (!language.isEmpty()) {
             return language;
         }

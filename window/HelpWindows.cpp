@@ -66,7 +66,7 @@ QImage CountdownPicture(int ratio)
 {
     const QImage magnet = GamePicture("images/Hmagnet.bmp", ratio);
     if (magnet.isNull()) {
-        return magnet;
+        return {};
     }
     const QSize size = magnet.deviceIndependentSize().toSize();
     QImage both(QSize(size.width() + size.height() * 2, size.height()) * ratio, QImage::Format_ARGB32);
