@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The game in English under LANG=en_US.UTF-8: a won game announced in
-English, a game saved in English loaded in French, and a French host playing
-an English joiner to the end of a game."""
+English, the rules window opened with F1 and closed with Escape, a game saved
+in English loaded in French, and a French host playing an English joiner to
+the end of a game."""
 
 import harness
 import netpeer
@@ -12,11 +13,13 @@ from test_savegame import BOARD_AFTER_MOVES, MOVES, expected_file
 
 ENGLISH = {**harness.FRENCH, "LANG": "en_US.UTF-8"}
 ENGLISH_JOIN_TITLE = "Join a network game"
+RULES_TITLE = "Rules of the game"
 # Red stacks in column 1, yellow in column 2: red's fourth pawn wins.
 NETWORK_MOVES = [(1, "red"), (2, "yellow")] * 3 + [(1, "red")]
 
 
 class EnglishWin(harness.GameTestCase):
+    """A won game and the rules, in English."""
 
     def test_a_won_game_is_announced_in_english(self):
         self.launch(**ENGLISH)
@@ -30,6 +33,18 @@ class EnglishWin(harness.GameTestCase):
         box = self.wait_box()
         self.assert_box_text(box, "Player 1 has won")
         self.close_box(box)
+
+
+    def test_f1_opens_the_rules_in_english_and_escape_closes_them(self):
+        self.launch(**ENGLISH)
+        self.wait_main_window()
+        self.drop(4)  # the game's window has the keyboard
+        self.wait_board({(4, ROWS): "red"}, "red's pawn")
+        self.keys("F1")
+        rules = wait_for(lambda: next((w for w in self.viewable() if w.name.startswith(RULES_TITLE)), None),
+                         "the rules window")
+        self.keys("Escape")
+        self.wait_gone(rules, "the rules window to close")
 
 
 class SavedInEnglishLoadedInFrench(harness.GameTestCase):
