@@ -11,13 +11,15 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace {
 
 QString LostText(net::Failure failure)
 {
-    return QStringLiteral("La connexion avec l'adversaire est perdue.\n") + net::Text(failure);
+    return QCoreApplication::translate("NetworkController", "La connexion avec l'adversaire est perdue.\n") +
+           net::Text(failure);
 }
 
 }  // namespace

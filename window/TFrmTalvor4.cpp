@@ -26,11 +26,10 @@ constexpr QColor kLime(0, 255, 0);
 QString OutcomeText(const Outcome& outcome)
 {
     if (outcome.kind == Outcome::Kind::Draw) {
-        return QStringLiteral("Partie nulle");
+        return TFrmTalvor4::tr("Partie nulle");
     }
-    return QStringLiteral("Joueur %1%2")
-        .arg(outcome.aligned)
-        .arg(outcome.foursWin ? QStringLiteral(" à gagné") : QStringLiteral(" à perdu"));
+    return (outcome.foursWin ? TFrmTalvor4::tr("Joueur %1 à gagné") : TFrmTalvor4::tr("Joueur %1 à perdu"))
+        .arg(outcome.aligned);
 }
 
 }  // namespace

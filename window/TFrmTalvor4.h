@@ -9,6 +9,7 @@
 #include "rules/RelayedRandom.h"
 #include "rules/SoundPlayer.h"
 #include "window/GameMenu.h"
+#include "window/HelpWindows.h"
 #include "window/NetworkController.h"
 #include "window/OpponentController.h"
 #include "window/Scores.h"
@@ -203,6 +204,7 @@ private:
     PointerTracker pointer_;
     std::unique_ptr<TPion> CurrentPion_;
     GameMenu menu_;
+    HelpWindows help_{*this, menu_};
     UndoHistory history_;
     Scores scores_;
     WindowStates states_;
