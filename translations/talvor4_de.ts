@@ -193,6 +193,10 @@
         <source>Son</source>
         <translation>Ton</translation>
     </message>
+    <message>
+        <source>Statistiques…</source>
+        <translation>Statistik…</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindows</name>
@@ -509,6 +513,213 @@
     <message>
         <source>contenu de case incorrect</source>
         <translation>ungültiger Feldinhalt</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Débutant</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Moyen</source>
+        <translation>Fortgeschritten</translation>
+    </message>
+    <message>
+        <source>Fort</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>%1, avec les rouges</source>
+        <translation>%1, mit Rot</translation>
+    </message>
+    <message>
+        <source>%1, avec les jaunes</source>
+        <translation>%1, mit Gelb</translation>
+    </message>
+    <message>
+        <source>%1, aidé</source>
+        <translation>%1, mit Hilfe</translation>
+    </message>
+    <message>
+        <source>En réseau, hôte</source>
+        <translation>Netzwerk, als Gastgeber</translation>
+    </message>
+    <message>
+        <source>En réseau, invité</source>
+        <translation>Netzwerk, als Gast</translation>
+    </message>
+    <message>
+        <source>Total contre l&apos;ordinateur</source>
+        <translation>Summe gegen den Computer</translation>
+    </message>
+    <message>
+        <source>Total en réseau</source>
+        <translation>Summe im Netzwerk</translation>
+    </message>
+    <message>
+        <source>le système n&apos;a pas pu le lire</source>
+        <translation>das System konnte sie nicht lesen</translation>
+    </message>
+    <message>
+        <source>sa lecture est interdite</source>
+        <translation>sie darf nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>il est bien trop volumineux</source>
+        <translation>sie ist viel zu groß</translation>
+    </message>
+    <message>
+        <source>il est vide</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier de statistiques</source>
+        <translation>sie ist keine Statistikdatei</translation>
+    </message>
+    <message>
+        <source>il vient d&apos;une version plus récente du jeu</source>
+        <translation>sie stammt von einer neueren Version des Spiels</translation>
+    </message>
+    <message>
+        <source>il est tronqué</source>
+        <translation>sie ist unvollständig</translation>
+    </message>
+    <message>
+        <source>il contient une ligne inconnue</source>
+        <translation>sie enthält eine unbekannte Zeile</translation>
+    </message>
+    <message>
+        <source>un de ses nombres est mal écrit</source>
+        <translation>eine ihrer Zahlen ist fehlerhaft geschrieben</translation>
+    </message>
+    <message>
+        <source>un de ses nombres est négatif</source>
+        <translation>eine ihrer Zahlen ist negativ</translation>
+    </message>
+    <message>
+        <source>un de ses nombres est trop grand</source>
+        <translation>eine ihrer Zahlen ist zu groß</translation>
+    </message>
+    <message>
+        <source>ses séries de victoires ne tiennent pas dans ses victoires</source>
+        <translation>ihre Siegesserien sind länger als ihre Siege</translation>
+    </message>
+    <message>
+        <source>une autre copie du jeu ne rend pas le fichier</source>
+        <translation>eine andere Instanz des Spiels gibt die Datei nicht frei</translation>
+    </message>
+    <message>
+        <source>le dossier ou le fichier des statistiques est protégé en écriture</source>
+        <translation>der Ordner oder die Datei der Statistik ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>le disque est plein</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>le système a refusé l&apos;écriture</source>
+        <translation>das System hat das Schreiben verweigert</translation>
+    </message>
+    <message>
+        <source>le fichier en place n&apos;a pas pu être lu</source>
+        <translation>die vorhandene Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Le fichier des statistiques est inutilisable (%1) ; il est laissé tel quel.</source>
+        <translation>Die Statistikdatei ist unbrauchbar (%1); sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Le fichier des statistiques était inutilisable (%1) : il a été mis de côté sous le nom « %2 » et le compte repart de zéro.</source>
+        <translation>Die Statistikdatei war unbrauchbar (%1): Sie wurde als „%2“ beiseitegelegt, und die Zählung beginnt wieder bei null.</translation>
+    </message>
+    <message>
+        <source>Statistiques</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>4 pions alignés pour gagner</source>
+        <translation>Vier in einer Reihe gewinnen</translation>
+    </message>
+    <message>
+        <source>4 pions alignés pour perdre</source>
+        <translation>Vier in einer Reihe verlieren</translation>
+    </message>
+    <message>
+        <source>Rouges gagnent</source>
+        <translation>Rot gewinnt</translation>
+    </message>
+    <message>
+        <source>Jaunes gagnent</source>
+        <translation>Gelb gewinnt</translation>
+    </message>
+    <message>
+        <source>Nulles</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Deux joueurs</source>
+        <translation>Zwei Spieler</translation>
+    </message>
+    <message>
+        <source>Gagnées</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Perdues</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Plus longue série de victoires</source>
+        <translation>Längste Siegesserie</translation>
+    </message>
+    <message>
+        <source>Série en cours</source>
+        <translation>Aktuelle Serie</translation>
+    </message>
+    <message>
+        <source>Victoires d&apos;affilée contre l&apos;ordinateur, sans aide :</source>
+        <translation>Siege in Folge gegen den Computer, ohne Hilfe:</translation>
+    </message>
+    <message>
+        <source>Remettre à zéro…</source>
+        <translation>Zurücksetzen…</translation>
+    </message>
+    <message>
+        <source>Parties comptées : %1 (%2 pour gagner, %3 pour perdre)</source>
+        <translation>Gezählte Partien: %1 (%2 zum Gewinnen, %3 zum Verlieren)</translation>
+    </message>
+    <message>
+        <source>Effacer toutes les statistiques ? Ce qui est effacé ne peut pas être retrouvé.</source>
+        <translation>Alle Statistiken löschen? Gelöschtes kann nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>Effacer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Les statistiques n&apos;ont pas été remises à zéro : %1.</source>
+        <translation>Die Statistik wurde nicht zurückgesetzt: %1.</translation>
+    </message>
+    <message>
+        <source>Cette partie n&apos;a pas été comptée : %1.</source>
+        <translation>Diese Partie wurde nicht gezählt: %1.</translation>
     </message>
 </context>
 <context>

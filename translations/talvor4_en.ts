@@ -193,6 +193,10 @@
         <source>Son</source>
         <translation>Sound</translation>
     </message>
+    <message>
+        <source>Statistiques…</source>
+        <translation>Statistics…</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindows</name>
@@ -509,6 +513,213 @@
     <message>
         <source>contenu de case incorrect</source>
         <translation>invalid cell content</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Débutant</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Moyen</source>
+        <translation>Intermediate</translation>
+    </message>
+    <message>
+        <source>Fort</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>%1, avec les rouges</source>
+        <translation>%1, playing red</translation>
+    </message>
+    <message>
+        <source>%1, avec les jaunes</source>
+        <translation>%1, playing yellow</translation>
+    </message>
+    <message>
+        <source>%1, aidé</source>
+        <translation>%1, with help</translation>
+    </message>
+    <message>
+        <source>En réseau, hôte</source>
+        <translation>Network, as host</translation>
+    </message>
+    <message>
+        <source>En réseau, invité</source>
+        <translation>Network, as guest</translation>
+    </message>
+    <message>
+        <source>Total contre l&apos;ordinateur</source>
+        <translation>Total against the computer</translation>
+    </message>
+    <message>
+        <source>Total en réseau</source>
+        <translation>Total on the network</translation>
+    </message>
+    <message>
+        <source>le système n&apos;a pas pu le lire</source>
+        <translation>the system could not read it</translation>
+    </message>
+    <message>
+        <source>sa lecture est interdite</source>
+        <translation>reading it is not allowed</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>il est bien trop volumineux</source>
+        <translation>it is far too large</translation>
+    </message>
+    <message>
+        <source>il est vide</source>
+        <translation>it is empty</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier de statistiques</source>
+        <translation>it is not a statistics file</translation>
+    </message>
+    <message>
+        <source>il vient d&apos;une version plus récente du jeu</source>
+        <translation>it comes from a newer version of the game</translation>
+    </message>
+    <message>
+        <source>il est tronqué</source>
+        <translation>it is cut short</translation>
+    </message>
+    <message>
+        <source>il contient une ligne inconnue</source>
+        <translation>it holds an unknown line</translation>
+    </message>
+    <message>
+        <source>un de ses nombres est mal écrit</source>
+        <translation>one of its numbers is badly written</translation>
+    </message>
+    <message>
+        <source>un de ses nombres est négatif</source>
+        <translation>one of its numbers is negative</translation>
+    </message>
+    <message>
+        <source>un de ses nombres est trop grand</source>
+        <translation>one of its numbers is too large</translation>
+    </message>
+    <message>
+        <source>ses séries de victoires ne tiennent pas dans ses victoires</source>
+        <translation>its winning streaks are longer than its wins</translation>
+    </message>
+    <message>
+        <source>une autre copie du jeu ne rend pas le fichier</source>
+        <translation>another copy of the game does not let go of the file</translation>
+    </message>
+    <message>
+        <source>le dossier ou le fichier des statistiques est protégé en écriture</source>
+        <translation>the statistics folder or file is write-protected</translation>
+    </message>
+    <message>
+        <source>le disque est plein</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>le système a refusé l&apos;écriture</source>
+        <translation>the system refused the write</translation>
+    </message>
+    <message>
+        <source>le fichier en place n&apos;a pas pu être lu</source>
+        <translation>the file in place could not be read</translation>
+    </message>
+    <message>
+        <source>Le fichier des statistiques est inutilisable (%1) ; il est laissé tel quel.</source>
+        <translation>The statistics file cannot be used (%1); it is left as it is.</translation>
+    </message>
+    <message>
+        <source>Le fichier des statistiques était inutilisable (%1) : il a été mis de côté sous le nom « %2 » et le compte repart de zéro.</source>
+        <translation>The statistics file could not be used (%1): it was set aside as “%2” and counting starts again from zero.</translation>
+    </message>
+    <message>
+        <source>Statistiques</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>4 pions alignés pour gagner</source>
+        <translation>Four in a row to win</translation>
+    </message>
+    <message>
+        <source>4 pions alignés pour perdre</source>
+        <translation>Four in a row to lose</translation>
+    </message>
+    <message>
+        <source>Rouges gagnent</source>
+        <translation>Red wins</translation>
+    </message>
+    <message>
+        <source>Jaunes gagnent</source>
+        <translation>Yellow wins</translation>
+    </message>
+    <message>
+        <source>Nulles</source>
+        <translation>Draws</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Deux joueurs</source>
+        <translation>Two players</translation>
+    </message>
+    <message>
+        <source>Gagnées</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Perdues</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Plus longue série de victoires</source>
+        <translation>Longest winning streak</translation>
+    </message>
+    <message>
+        <source>Série en cours</source>
+        <translation>Current streak</translation>
+    </message>
+    <message>
+        <source>Victoires d&apos;affilée contre l&apos;ordinateur, sans aide :</source>
+        <translation>Wins in a row against the computer, without help:</translation>
+    </message>
+    <message>
+        <source>Remettre à zéro…</source>
+        <translation>Reset…</translation>
+    </message>
+    <message>
+        <source>Parties comptées : %1 (%2 pour gagner, %3 pour perdre)</source>
+        <translation>Games counted: %1 (%2 to win, %3 to lose)</translation>
+    </message>
+    <message>
+        <source>Effacer toutes les statistiques ? Ce qui est effacé ne peut pas être retrouvé.</source>
+        <translation>Erase all statistics? What is erased cannot be recovered.</translation>
+    </message>
+    <message>
+        <source>Effacer</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Les statistiques n&apos;ont pas été remises à zéro : %1.</source>
+        <translation>The statistics were not reset: %1.</translation>
+    </message>
+    <message>
+        <source>Cette partie n&apos;a pas été comptée : %1.</source>
+        <translation>This game was not counted: %1.</translation>
     </message>
 </context>
 <context>

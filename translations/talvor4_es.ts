@@ -193,6 +193,10 @@
         <source>Son</source>
         <translation>Sonido</translation>
     </message>
+    <message>
+        <source>Statistiques…</source>
+        <translation>Estadísticas…</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindows</name>
@@ -509,6 +513,213 @@
     <message>
         <source>contenu de case incorrect</source>
         <translation>contenido de casilla no válido</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Débutant</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Moyen</source>
+        <translation>Intermedio</translation>
+    </message>
+    <message>
+        <source>Fort</source>
+        <translation>Fuerte</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>%1, avec les rouges</source>
+        <translation>%1, con las rojas</translation>
+    </message>
+    <message>
+        <source>%1, avec les jaunes</source>
+        <translation>%1, con las amarillas</translation>
+    </message>
+    <message>
+        <source>%1, aidé</source>
+        <translation>%1, con ayuda</translation>
+    </message>
+    <message>
+        <source>En réseau, hôte</source>
+        <translation>En red, como anfitrión</translation>
+    </message>
+    <message>
+        <source>En réseau, invité</source>
+        <translation>En red, como invitado</translation>
+    </message>
+    <message>
+        <source>Total contre l&apos;ordinateur</source>
+        <translation>Total contra el ordenador</translation>
+    </message>
+    <message>
+        <source>Total en réseau</source>
+        <translation>Total en red</translation>
+    </message>
+    <message>
+        <source>le système n&apos;a pas pu le lire</source>
+        <translation>el sistema no pudo leerlo</translation>
+    </message>
+    <message>
+        <source>sa lecture est interdite</source>
+        <translation>no se permite leerlo</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>il est bien trop volumineux</source>
+        <translation>es demasiado grande</translation>
+    </message>
+    <message>
+        <source>il est vide</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier de statistiques</source>
+        <translation>no es un archivo de estadísticas</translation>
+    </message>
+    <message>
+        <source>il vient d&apos;une version plus récente du jeu</source>
+        <translation>procede de una versión más reciente del juego</translation>
+    </message>
+    <message>
+        <source>il est tronqué</source>
+        <translation>está incompleto</translation>
+    </message>
+    <message>
+        <source>il contient une ligne inconnue</source>
+        <translation>contiene una línea desconocida</translation>
+    </message>
+    <message>
+        <source>un de ses nombres est mal écrit</source>
+        <translation>uno de sus números está mal escrito</translation>
+    </message>
+    <message>
+        <source>un de ses nombres est négatif</source>
+        <translation>uno de sus números es negativo</translation>
+    </message>
+    <message>
+        <source>un de ses nombres est trop grand</source>
+        <translation>uno de sus números es demasiado grande</translation>
+    </message>
+    <message>
+        <source>ses séries de victoires ne tiennent pas dans ses victoires</source>
+        <translation>sus rachas de victorias son más largas que sus victorias</translation>
+    </message>
+    <message>
+        <source>une autre copie du jeu ne rend pas le fichier</source>
+        <translation>otra copia del juego no libera el archivo</translation>
+    </message>
+    <message>
+        <source>le dossier ou le fichier des statistiques est protégé en écriture</source>
+        <translation>la carpeta o el archivo de estadísticas está protegido contra escritura</translation>
+    </message>
+    <message>
+        <source>le disque est plein</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>le système a refusé l&apos;écriture</source>
+        <translation>el sistema rechazó la escritura</translation>
+    </message>
+    <message>
+        <source>le fichier en place n&apos;a pas pu être lu</source>
+        <translation>no se pudo leer el archivo existente</translation>
+    </message>
+    <message>
+        <source>Le fichier des statistiques est inutilisable (%1) ; il est laissé tel quel.</source>
+        <translation>El archivo de estadísticas no se puede usar (%1); se deja como está.</translation>
+    </message>
+    <message>
+        <source>Le fichier des statistiques était inutilisable (%1) : il a été mis de côté sous le nom « %2 » et le compte repart de zéro.</source>
+        <translation>El archivo de estadísticas no se podía usar (%1): se ha apartado con el nombre «%2» y el recuento vuelve a empezar de cero.</translation>
+    </message>
+    <message>
+        <source>Statistiques</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>4 pions alignés pour gagner</source>
+        <translation>4 en línea para ganar</translation>
+    </message>
+    <message>
+        <source>4 pions alignés pour perdre</source>
+        <translation>4 en línea para perder</translation>
+    </message>
+    <message>
+        <source>Rouges gagnent</source>
+        <translation>Ganan las rojas</translation>
+    </message>
+    <message>
+        <source>Jaunes gagnent</source>
+        <translation>Ganan las amarillas</translation>
+    </message>
+    <message>
+        <source>Nulles</source>
+        <translation>Empates</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Deux joueurs</source>
+        <translation>Dos jugadores</translation>
+    </message>
+    <message>
+        <source>Gagnées</source>
+        <translation>Ganadas</translation>
+    </message>
+    <message>
+        <source>Perdues</source>
+        <translation>Perdidas</translation>
+    </message>
+    <message>
+        <source>Plus longue série de victoires</source>
+        <translation>Racha de victorias más larga</translation>
+    </message>
+    <message>
+        <source>Série en cours</source>
+        <translation>Racha actual</translation>
+    </message>
+    <message>
+        <source>Victoires d&apos;affilée contre l&apos;ordinateur, sans aide :</source>
+        <translation>Victorias seguidas contra el ordenador, sin ayuda:</translation>
+    </message>
+    <message>
+        <source>Remettre à zéro…</source>
+        <translation>Poner a cero…</translation>
+    </message>
+    <message>
+        <source>Parties comptées : %1 (%2 pour gagner, %3 pour perdre)</source>
+        <translation>Partidas contadas: %1 (%2 para ganar, %3 para perder)</translation>
+    </message>
+    <message>
+        <source>Effacer toutes les statistiques ? Ce qui est effacé ne peut pas être retrouvé.</source>
+        <translation>¿Borrar todas las estadísticas? Lo que se borra no se puede recuperar.</translation>
+    </message>
+    <message>
+        <source>Effacer</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Les statistiques n&apos;ont pas été remises à zéro : %1.</source>
+        <translation>Las estadísticas no se han puesto a cero: %1.</translation>
+    </message>
+    <message>
+        <source>Cette partie n&apos;a pas été comptée : %1.</source>
+        <translation>Esta partida no se ha contado: %1.</translation>
     </message>
 </context>
 <context>

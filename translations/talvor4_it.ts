@@ -193,6 +193,10 @@
         <source>Son</source>
         <translation>Suono</translation>
     </message>
+    <message>
+        <source>Statistiques…</source>
+        <translation>Statistiche…</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindows</name>
@@ -509,6 +513,213 @@
     <message>
         <source>contenu de case incorrect</source>
         <translation>contenuto della casella non valido</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Débutant</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Moyen</source>
+        <translation>Intermedio</translation>
+    </message>
+    <message>
+        <source>Fort</source>
+        <translation>Forte</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Esperto</translation>
+    </message>
+    <message>
+        <source>%1, avec les rouges</source>
+        <translation>%1, con i rossi</translation>
+    </message>
+    <message>
+        <source>%1, avec les jaunes</source>
+        <translation>%1, con i gialli</translation>
+    </message>
+    <message>
+        <source>%1, aidé</source>
+        <translation>%1, con aiuto</translation>
+    </message>
+    <message>
+        <source>En réseau, hôte</source>
+        <translation>In rete, come host</translation>
+    </message>
+    <message>
+        <source>En réseau, invité</source>
+        <translation>In rete, come ospite</translation>
+    </message>
+    <message>
+        <source>Total contre l&apos;ordinateur</source>
+        <translation>Totale contro il computer</translation>
+    </message>
+    <message>
+        <source>Total en réseau</source>
+        <translation>Totale in rete</translation>
+    </message>
+    <message>
+        <source>le système n&apos;a pas pu le lire</source>
+        <translation>il sistema non è riuscito a leggerlo</translation>
+    </message>
+    <message>
+        <source>sa lecture est interdite</source>
+        <translation>non è consentito leggerlo</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>il est bien trop volumineux</source>
+        <translation>è decisamente troppo grande</translation>
+    </message>
+    <message>
+        <source>il est vide</source>
+        <translation>è vuoto</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier de statistiques</source>
+        <translation>non è un file di statistiche</translation>
+    </message>
+    <message>
+        <source>il vient d&apos;une version plus récente du jeu</source>
+        <translation>proviene da una versione più recente del gioco</translation>
+    </message>
+    <message>
+        <source>il est tronqué</source>
+        <translation>è troncato</translation>
+    </message>
+    <message>
+        <source>il contient une ligne inconnue</source>
+        <translation>contiene una riga sconosciuta</translation>
+    </message>
+    <message>
+        <source>un de ses nombres est mal écrit</source>
+        <translation>uno dei suoi numeri è scritto male</translation>
+    </message>
+    <message>
+        <source>un de ses nombres est négatif</source>
+        <translation>uno dei suoi numeri è negativo</translation>
+    </message>
+    <message>
+        <source>un de ses nombres est trop grand</source>
+        <translation>uno dei suoi numeri è troppo grande</translation>
+    </message>
+    <message>
+        <source>ses séries de victoires ne tiennent pas dans ses victoires</source>
+        <translation>le sue serie di vittorie sono più lunghe delle sue vittorie</translation>
+    </message>
+    <message>
+        <source>une autre copie du jeu ne rend pas le fichier</source>
+        <translation>un&apos;altra copia del gioco non rilascia il file</translation>
+    </message>
+    <message>
+        <source>le dossier ou le fichier des statistiques est protégé en écriture</source>
+        <translation>la cartella o il file delle statistiche è protetto da scrittura</translation>
+    </message>
+    <message>
+        <source>le disque est plein</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>le système a refusé l&apos;écriture</source>
+        <translation>il sistema ha rifiutato la scrittura</translation>
+    </message>
+    <message>
+        <source>le fichier en place n&apos;a pas pu être lu</source>
+        <translation>non è stato possibile leggere il file presente</translation>
+    </message>
+    <message>
+        <source>Le fichier des statistiques est inutilisable (%1) ; il est laissé tel quel.</source>
+        <translation>Il file delle statistiche è inutilizzabile (%1); viene lasciato così com&apos;è.</translation>
+    </message>
+    <message>
+        <source>Le fichier des statistiques était inutilisable (%1) : il a été mis de côté sous le nom « %2 » et le compte repart de zéro.</source>
+        <translation>Il file delle statistiche era inutilizzabile (%1): è stato messo da parte con il nome «%2» e il conteggio riparte da zero.</translation>
+    </message>
+    <message>
+        <source>Statistiques</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>4 pions alignés pour gagner</source>
+        <translation>4 in fila per vincere</translation>
+    </message>
+    <message>
+        <source>4 pions alignés pour perdre</source>
+        <translation>4 in fila per perdere</translation>
+    </message>
+    <message>
+        <source>Rouges gagnent</source>
+        <translation>Vincono i rossi</translation>
+    </message>
+    <message>
+        <source>Jaunes gagnent</source>
+        <translation>Vincono i gialli</translation>
+    </message>
+    <message>
+        <source>Nulles</source>
+        <translation>Pareggi</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Deux joueurs</source>
+        <translation>Due giocatori</translation>
+    </message>
+    <message>
+        <source>Gagnées</source>
+        <translation>Vinte</translation>
+    </message>
+    <message>
+        <source>Perdues</source>
+        <translation>Perse</translation>
+    </message>
+    <message>
+        <source>Plus longue série de victoires</source>
+        <translation>Serie di vittorie più lunga</translation>
+    </message>
+    <message>
+        <source>Série en cours</source>
+        <translation>Serie in corso</translation>
+    </message>
+    <message>
+        <source>Victoires d&apos;affilée contre l&apos;ordinateur, sans aide :</source>
+        <translation>Vittorie di fila contro il computer, senza aiuto:</translation>
+    </message>
+    <message>
+        <source>Remettre à zéro…</source>
+        <translation>Azzera…</translation>
+    </message>
+    <message>
+        <source>Parties comptées : %1 (%2 pour gagner, %3 pour perdre)</source>
+        <translation>Partite contate: %1 (%2 per vincere, %3 per perdere)</translation>
+    </message>
+    <message>
+        <source>Effacer toutes les statistiques ? Ce qui est effacé ne peut pas être retrouvé.</source>
+        <translation>Cancellare tutte le statistiche? Ciò che viene cancellato non può essere recuperato.</translation>
+    </message>
+    <message>
+        <source>Effacer</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Les statistiques n&apos;ont pas été remises à zéro : %1.</source>
+        <translation>Le statistiche non sono state azzerate: %1.</translation>
+    </message>
+    <message>
+        <source>Cette partie n&apos;a pas été comptée : %1.</source>
+        <translation>Questa partita non è stata contata: %1.</translation>
     </message>
 </context>
 <context>
