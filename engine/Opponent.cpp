@@ -74,6 +74,39 @@ struct Allowance {
     }
 };
 
+// The exact solution, where the bi option leaves one: the sign of the game
+// first, a move that keeps a win or a draw; then, with what is left, the exact
+// value, which also finds the quickest win. `bit` is the best move found so
+// far, `line` its line. None when the budget ran out before the sign.
+std::optional<Choice> SolvedChoice(Search& search, const Rules& rules, const Position& root,
+                                   const Allowance& allowance, const std::stop_token& stop, int bit, int line)
+{
+    const Geometry& g = *rules.geometry;
+    allowance.Grant(search, 6, stop);
+    int sign = 0;
+    if (!search.Solve(root, true, sign, bit)) {
+        return std::nullopt;
+    }
+    if (sign == 0) {
+        return Choice{LineNumber(g, bit), 0, true};  // the move keeps the draw
+    }
+    // Within the sign: the quickest win, or the move that puts a loss off the
+    // longest; failing that, the sign stays proven: by a move proven to win,
+    // or in a loss by any move, one proven to lose no sooner than the bound
+    // reached where there is one.
+    allowance.Grant(search, Allowance::kWhole, stop);
+    const int most = DecidedValue(root.stones + 1);
+    int score = 0;
+    if (sign < 0) {
+        bit = -1;  // every move is worth at least -most: none has to prove it
+    }
+    if (sign > 0 ? search.SolveWithin(root, 1, most, score, bit)
+                 : search.SolveWithin(root, -most, -1, score, bit)) {
+        return Choice{LineNumber(g, bit), score, true};
+    }
+    return Choice{bit >= 0 ? LineNumber(g, bit) : line, sign, true};
+}
+
 Choice ExpertChoice(Search& search, const Rules& rules, const Position& root, const Allowance& allowance,
                     const std::stop_token& stop)
 {
@@ -111,29 +144,9 @@ Choice ExpertChoice(Search& search, const Rules& rules, const Position& root, co
         return choice;
     }
     if (!rules.biOption) {
-        // The sign of the game first: a move that keeps a win or a draw. Then,
-        // with what is left, the exact value, which also finds the quickest win.
-        allowance.Grant(search, 6, stop);
-        int sign = 0;
-        if (search.Solve(root, true, sign, bit)) {
-            if (sign == 0) {
-                return {LineNumber(g, bit), 0, true};  // the move keeps the draw
-            }
-            // Within the sign: the quickest win, or the move that puts a loss
-            // off the longest; failing that, the sign stays proven: by a move
-            // proven to win, or in a loss by any move, one proven to lose no
-            // sooner than the bound reached where there is one.
-            allowance.Grant(search, Allowance::kWhole, stop);
-            const int most = DecidedValue(root.stones + 1);
-            int score = 0;
-            if (sign < 0) {
-                bit = -1;  // every move is worth at least -most: none has to prove it
-            }
-            if (sign > 0 ? search.SolveWithin(root, 1, most, score, bit)
-                         : search.SolveWithin(root, -most, -1, score, bit)) {
-                return {LineNumber(g, bit), score, true};
-            }
-            return {bit >= 0 ? LineNumber(g, bit) : choice.line, sign, true};
+        if (const std::optional<Choice> solved =
+                SolvedChoice(search, rules, root, allowance, stop, bit, choice.line)) {
+            return *solved;
         }
         if (stop.stop_requested()) {
             return choice;

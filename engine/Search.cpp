@@ -683,38 +683,51 @@ int Search::SearchMoves(const Position& p, Node& node, int& bestMove)
     return SearchInOrder(sorter, node, p.stones < kSharedPlies && p.kind != kBi, play, value, key, bestMove);
 }
 
+bool Search::Take(Node& node, int found, Bits cell, int& best, int& bestMove) const
+{
+    if (stopped) {
+        return true;
+    }
+    if (found > best) {
+        best = found;
+        bestMove = BitIndex(cell);
+    }
+    if (found > node.alpha) {
+        node.alpha = found;
+    }
+    return node.alpha >= node.beta;
+}
+
 template <class Sorter, class PlayFn, class ValueFn, class KeyFn>
 int Search::SearchInOrder(const Sorter& sorter, Node& node, bool mayShare, PlayFn play, ValueFn value,
                           KeyFn key, int& bestMove)
 {
     int best = -kInfinity;
-    // Returns true when the node is decided.
-    const auto search = [&](Bits cell, const auto& child) {
-        const int found = value(child);
-        if (stopped) {
-            return true;
+    if (busy_ != nullptr && mayShare) {
+        return SearchSharing(sorter, node, play, value, key, best, bestMove);
+    }
+    for (const auto& [cell, order] : sorter) {
+        if (Take(node, value(play(cell)), cell, best, bestMove)) {
+            return Settled(best);
         }
-        if (found > best) {
-            best = found;
-            bestMove = BitIndex(cell);
-        }
-        if (found > node.alpha) {
-            node.alpha = found;
-        }
-        return node.alpha >= node.beta;
-    };
-    // With other threads, a move one of them is searching waits until the
-    // others are done: by then its value is likely in the table.
-    const bool share = busy_ != nullptr && mayShare;
+    }
+    return best;
+}
+
+// With other threads, a move one of them is searching waits until the others
+// are done: by then its value is likely in the table.
+template <class Sorter, class PlayFn, class ValueFn, class KeyFn>
+int Search::SearchSharing(const Sorter& sorter, Node& node, PlayFn& play, ValueFn& value, KeyFn& key,
+                          int& best, int& bestMove)
+{
     std::array<Bits, 8> deferred{};
     int deferredCount = 0;
     bool first = true;
     for (const auto& [cell, order] : sorter) {
         const auto child = play(cell);
-        if (!share || first) {
-            first = false;
-            if (search(cell, child)) {
-                return stopped ? 0 : best;
+        if (std::exchange(first, false)) {
+            if (Take(node, value(child), cell, best, bestMove)) {
+                return Settled(best);
             }
             continue;
         }
@@ -724,15 +737,15 @@ int Search::SearchInOrder(const Sorter& sorter, Node& node, bool mayShare, PlayF
             continue;
         }
         busy_->Enter(childKey);
-        const bool decided = search(cell, child);
+        const bool decided = Take(node, value(child), cell, best, bestMove);
         busy_->Leave(childKey);
         if (decided) {
-            return stopped ? 0 : best;
+            return Settled(best);
         }
     }
     for (int i = 0; i < deferredCount; ++i) {
-        if (search(deferred[i], play(deferred[i]))) {
-            return stopped ? 0 : best;
+        if (Take(node, value(play(deferred[i])), deferred[i], best, bestMove)) {
+            return Settled(best);
         }
     }
     return best;

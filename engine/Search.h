@@ -213,9 +213,17 @@ private:
 
     // Step 5, shared by both kinds of node.
     static std::optional<int> NarrowWindow(Node& node);
+    // A child's value taken into the node: true once the node is decided or
+    // the search stopped.
+    bool Take(Node& node, int found, Bits cell, int& best, int& bestMove) const;
     template <class Sorter, class PlayFn, class ValueFn, class KeyFn>
     int SearchInOrder(const Sorter& sorter, Node& node, bool mayShare, PlayFn play, ValueFn value, KeyFn key,
                       int& bestMove);
+    template <class Sorter, class PlayFn, class ValueFn, class KeyFn>
+    int SearchSharing(const Sorter& sorter, Node& node, PlayFn& play, ValueFn& value, KeyFn& key, int& best,
+                      int& bestMove);
+    // A node's best value once decided: nothing when the search was stopped.
+    int Settled(int best) const { return stopped ? 0 : best; }
 
     // The classic game's positions (win mode, no bi pawn, no hole, counters as
     // plain alternating play leaves them) take the same steps on the mover's

@@ -187,6 +187,81 @@ Setup SetupWithOptions(const Geometry& g, const Position& p, const Options& opti
     return setup;
 }
 
+using Clock = std::chrono::steady_clock;
+
+double MicrosSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+// The run's memory: the opponent's table for a level, the solver's own
+// otherwise, warmed up. False when even the smallest table is refused.
+bool TakeMemory(const Options& options, const Rules& rules, Opponent& opponent,
+                std::unique_ptr<TranspositionTable>& table)
+{
+    // Entries of 16 bytes: 2^16 to the mebibyte.
+    const int tableBits = 16 + std::countr_zero(static_cast<unsigned>(options.tableMiB));
+    if (options.level ? !opponent.TakeTable()
+                      : !(table = TranspositionTable::Largest(tableBits, Opponent::kSmallestTableBits))) {
+        std::cerr << "talvor4-solve: not enough memory for the transposition table ("
+                  << (TranspositionTable::BytesFor(Opponent::kSmallestTableBits) >> 20) << " MiB at least)\n";
+        return false;
+    }
+    if (table && table->Bytes() < TranspositionTable::BytesFor(tableBits)) {
+        std::cerr << "talvor4-solve: a smaller transposition table (" << (table->Bytes() >> 20)
+                  << " MiB): the solves take longer\n";
+    }
+    if (table) {
+        WarmUp(*table, rules);
+        table->Clear();
+    }
+    if (options.level && options.nodes) {
+        opponent.SetNodeBudget(*options.nodes);
+    }
+    return true;
+}
+
+// A level's choice for one position: its line, score, proof and time.
+void AnswerAsOpponent(Opponent& opponent, const Geometry& g, const Position& position, const Options& options,
+                      std::string_view token, int lineNumber)
+{
+    const Clock::time_point start = Clock::now();
+    const Choice choice = opponent.Choose(SetupWithOptions(g, position, options), *options.level, lineNumber,
+                                          std::stop_token{});
+    const double taken = MicrosSince(start);
+    std::cout << token << ' ' << choice.line << ' ' << choice.score << ' '
+              << (choice.proven ? "proven" : "estimate") << ' ' << Micros(taken) << '\n';
+}
+
+// The solver's answer for one position: its score, best line, nodes and time.
+void AnswerAsSolver(TranspositionTable& table, const Rules& rules, const Position& position,
+                    const Options& options, std::string_view token)
+{
+    const Clock::time_point start = Clock::now();
+    Search search(table, rules, position);
+    if (options.nodes) {
+        search.SetNodeLimit(*options.nodes);
+    }
+    search.SetThreads(options.threads);
+    if (options.progress) {
+        search.SetProgress([&](int low, int high) {
+            std::cerr << token << ": score in [" << low << ", " << high << "] after "
+                      << MicrosSince(start) / 1e6 << " s" << std::endl;
+        });
+    }
+    int score = 0;
+    int bit = -1;
+    const bool solved = search.Solve(position, options.weak, score, bit);
+    // The clock stops before the answer is written: the time is the solve's.
+    const double taken = MicrosSince(start);
+    if (solved) {
+        std::cout << token << ' ' << score << ' ' << (bit < 0 ? 0 : rules.geometry->LineOfBit(bit) + 1);
+    } else {
+        std::cout << token << " unsolved unsolved";
+    }
+    std::cout << ' ' << search.nodes << ' ' << Micros(taken) << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -206,24 +281,8 @@ int main(int argc, char** argv)
     const Rules rules{&g, options.loseMode, false};
     Opponent opponent;
     std::unique_ptr<TranspositionTable> table;
-    // Entries of 16 bytes: 2^16 to the mebibyte.
-    const int tableBits = 16 + std::countr_zero(static_cast<unsigned>(options.tableMiB));
-    if (options.level ? !opponent.TakeTable()
-                      : !(table = TranspositionTable::Largest(tableBits, Opponent::kSmallestTableBits))) {
-        std::cerr << "talvor4-solve: not enough memory for the transposition table ("
-                  << (TranspositionTable::BytesFor(Opponent::kSmallestTableBits) >> 20) << " MiB at least)\n";
+    if (!TakeMemory(options, rules, opponent, table)) {
         return kFailed;
-    }
-    if (table && table->Bytes() < TranspositionTable::BytesFor(tableBits)) {
-        std::cerr << "talvor4-solve: a smaller transposition table (" << (table->Bytes() >> 20)
-                  << " MiB): the solves take longer\n";
-    }
-    if (table) {
-        WarmUp(*table, rules);
-        table->Clear();
-    }
-    if (options.level && options.nodes) {
-        opponent.SetNodeBudget(*options.nodes);
     }
     std::string text;
     int lineNumber = 0;
@@ -241,40 +300,10 @@ int main(int argc, char** argv)
             ++failures;
             continue;
         }
-        const auto start = std::chrono::steady_clock::now();
-        const auto micros = [&] {
-            return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                .count();
-        };
         if (options.level) {
-            const Choice choice = opponent.Choose(SetupWithOptions(g, *position, options), *options.level,
-                                                  lineNumber, std::stop_token{});
-            const double taken = micros();
-            std::cout << token << ' ' << choice.line << ' ' << choice.score << ' '
-                      << (choice.proven ? "proven" : "estimate") << ' ' << Micros(taken) << '\n';
+            AnswerAsOpponent(opponent, g, *position, options, token, lineNumber);
         } else {
-            Search search(*table, rules, *position);
-            if (options.nodes) {
-                search.SetNodeLimit(*options.nodes);
-            }
-            search.SetThreads(options.threads);
-            if (options.progress) {
-                search.SetProgress([&](int low, int high) {
-                    std::cerr << token << ": score in [" << low << ", " << high << "] after "
-                              << micros() / 1e6 << " s" << std::endl;
-                });
-            }
-            int score = 0;
-            int bit = -1;
-            const bool solved = search.Solve(*position, options.weak, score, bit);
-            // The clock stops before the answer is written: the time is the solve's.
-            const double taken = micros();
-            if (solved) {
-                std::cout << token << ' ' << score << ' ' << (bit < 0 ? 0 : g.LineOfBit(bit) + 1);
-            } else {
-                std::cout << token << " unsolved unsolved";
-            }
-            std::cout << ' ' << search.nodes << ' ' << Micros(taken) << '\n';
+            AnswerAsSolver(*table, rules, *position, options, token);
         }
         if (!Flushed()) {
             return kFailed;
