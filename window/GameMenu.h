@@ -20,7 +20,7 @@ struct GameMenu {
     QAction* Annulerlecoup1;
 
     // "Adversaire": who the computer plays, at which level, a suggested move,
-    // and a game against a player on another computer.
+    // the value of every move, and a game against a player on another computer.
     QAction* Adversaire1;
     QActionGroup* seats;
     QAction* Deuxjoueurs1;
@@ -32,6 +32,7 @@ struct GameMenu {
     QAction* Fort1;
     QAction* Expert1;
     QAction* Suggerer1;
+    QAction* Valeurs1;
     QAction* Heberger1;
     QAction* Rejoindre1;
     // The counts of every finished game.
