@@ -51,7 +51,8 @@ MoveValuesView::MoveValuesView(QWidget& window, ColourKeyMask& mask, QAction& it
         mask.Watch(caption);
         captions_[i] = caption;
     }
-    // Greyed in network play: the item's state says whether values show.
+    // Turned off, the values go at once; greyed in network play, they go too.
+    connect(&item_, &QAction::toggled, this, &MoveValuesView::Changed);
     connect(&item_, &QAction::changed, this, &MoveValuesView::Check);
 }
 

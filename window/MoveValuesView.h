@@ -57,6 +57,9 @@ public:
     const ValueLabel* CaptionOf(int line) const;
     // Every caption shown is final.
     bool Final() const { return final_; }
+    // An analysis is under way or its values show; a change not yet looked at is pending.
+    bool Showing() const { return current_.has_value(); }
+    bool Pending() const { return scheduled_; }
 
     // How a value is written, `final` when the analysis has ended.
     static QString Text(const engine::MoveValue& value, bool final);

@@ -50,7 +50,8 @@ void OpponentTest::submenuItemsAndMarks()
     }
     QCOMPARE(items,
              QStringList({"[x] Deux joueurs", "L'ordinateur joue les jaunes", "L'ordinateur joue les rouges",
-                          "-", "Débutant", "[x] Moyen", "Fort", "Expert", "-", "Suggérer un coup", "-",
+                          "-", "Débutant", "[x] Moyen", "Fort", "Expert", "-", "Suggérer un coup",
+                          "Afficher la valeur des coups", "-",
                           "Héberger une partie en réseau…", "Rejoindre une partie en réseau…"}));
 }
 
