@@ -204,7 +204,9 @@ void MoveValuesView::Show(unsigned generation, const engine::MoveValues& values)
             caption.hide();
             continue;
         }
-        caption.SetValue(Text(*value, values.final), ColourOf(value->verdict), value->proven);
+        // The frame says the line is settled: proven, and nothing more to come.
+        const bool settled = value->proven && (value->exact || values.final);
+        caption.SetValue(Text(*value, values.final), ColourOf(value->verdict), settled);
         caption.setGeometry(Place(current_->setup.magnet, value->line));
         caption.show();
     }

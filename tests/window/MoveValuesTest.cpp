@@ -199,6 +199,7 @@ void MoveValuesTest::valuesEqualTheEngineUnderEveryMagnet()
         ++shown;
         const QRect place = caption->geometry();
         QCOMPARE(place, MoveValuesView::Place(magnet, line));
+        QVERIFY(caption->Framed());
         QVERIFY(f.window->rect().contains(place));
         QVERIFY2(!pawns.intersects(place), qPrintable(QString::number(line)));
         // The see-through mask takes in the whole box, and the box alone there.
