@@ -82,7 +82,8 @@ void GameMenu::AddOpponentMenu()
     Expert1 = Choice(opponents, levels, QStringLiteral("Expert"), false);
     opponents->addSeparator();
     Suggerer1 = opponents->addAction(QStringLiteral("Suggérer un coup"));
-    Valeurs1 = Item(opponents, QCoreApplication::translate("GameMenu", "Afficher la valeur des coups"), true, false);
+    Valeurs1 =
+        Item(opponents, QCoreApplication::translate("GameMenu", "Afficher la valeur des coups"), true, false);
     opponents->addSeparator();
     Heberger1 = opponents->addAction(QStringLiteral("Héberger une partie en réseau…"));
     Rejoindre1 = opponents->addAction(QStringLiteral("Rejoindre une partie en réseau…"));

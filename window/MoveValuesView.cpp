@@ -173,7 +173,8 @@ void MoveValuesView::Start(const Request& request)
     }
     const unsigned generation = generation_;
     const bool started = analysis_->Start(
-        request.setup, {.tornadoDue = request.tornadoDue}, [this, generation](const engine::MoveValues& values) {
+        request.setup, {.tornadoDue = request.tornadoDue},
+        [this, generation](const engine::MoveValues& values) {
             QMetaObject::invokeMethod(
                 this, [this, generation, values] { Show(generation, values); }, Qt::QueuedConnection);
         });

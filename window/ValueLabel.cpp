@@ -1,6 +1,7 @@
 #include "window/ValueLabel.h"
 
 #include "platform/PictureFile.h"
+#include "window/CaptionLabel.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -8,21 +9,13 @@
 namespace {
 
 constexpr QColor kBox(32, 32, 32);
-
-QFont ValueFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(17);
-    font.setBold(true);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
+constexpr int kTextSize = 17;  // pixels: "P 12?" fits the box
 
 }  // namespace
 
 ValueLabel::ValueLabel(QWidget* parent) : KeyedWidget(parent)
 {
-    setFont(ValueFont());
+    setFont(CaptionLabel::Font(kTextSize));
     resize(kSize);
 }
 

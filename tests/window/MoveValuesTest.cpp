@@ -164,9 +164,10 @@ void MoveValuesTest::valuesEqualTheEngineUnderEveryMagnet_data()
     const char* const rows = "33344225511663";
     for (const Magnet magnet : {Magnet::Bas, Magnet::Haut, Magnet::Gauche, Magnet::Droit}) {
         for (const bool lose : {false, true}) {
-            const QString name = WindowFixture::MagnetItemText(magnet) + (lose ? " pour perdre" : " pour gagner");
-            QTest::newRow(qPrintable(name)) << magnet << lose
-                                            << QString::fromLatin1(IsVertical(magnet) ? columns : rows);
+            const QString name =
+                WindowFixture::MagnetItemText(magnet) + (lose ? " pour perdre" : " pour gagner");
+            QTest::newRow(qPrintable(name))
+                << magnet << lose << QString::fromLatin1(IsVertical(magnet) ? columns : rows);
         }
     }
 }
@@ -314,7 +315,8 @@ void MoveValuesTest::noMemoryTurnsTheItemOff()
                                              [](std::size_t) { return nullptr; });
     f.Choose(kItem);
     QTRY_COMPARE(f.messages.errors.size(), 1);
-    QCOMPARE(f.messages.errors.first(), QStringLiteral("Mémoire insuffisante pour afficher la valeur des coups."));
+    QCOMPARE(f.messages.errors.first(),
+             QStringLiteral("Mémoire insuffisante pour afficher la valeur des coups."));
     QVERIFY(!f.Item(kItem)->isChecked());
     CompareNothingComes(f);
 }
