@@ -2,10 +2,12 @@
 """"Afficher la valeur des coups" through the real window: turned on from the
 menu, its captions read from screenshots above the columns as the game goes:
 new values after a move, the same again after the move is taken back, and
-none of them left after a new game."""
+none of them left after a new game; and at twice the size, drawn with their
+pixels repeated and no pixel of the colour key around them."""
 
 import harness
-from harness import COLUMNS, LAYOUT, MENU_OPPONENT, wait_for
+from harness import COLUMNS, LAYOUT, MENU_OPPONENT, Image, wait_for
+from test_hidpi import DOUBLE_SIZE, RATIO, ScaledScreen, key_pixels, repeated
 
 # In the "Adversaire" submenu, Down presses from "Deux joueurs".
 OPPONENT_VALUES = 8
@@ -83,6 +85,43 @@ class MoveValues(harness.GameTestCase):
         wait_for(lambda: (captions := self.captions()) and all(map(self.shown, captions))
                  and all(c != o and c != a for c, o, a in zip(captions, opening, after)),
                  "the new game's values, none of the last game's left")
+
+
+class MoveValuesAtTwiceTheSize(ScaledScreen):
+
+    def setUp(self):
+        super().setUp()
+        self.set_xft_dpi(96 * RATIO)
+
+    def device_area(self, shot, rect):
+        x, y, w, h = rect
+        return shot.crop(self.origin[0] + RATIO * x, self.origin[1] + RATIO * y, RATIO * w, RATIO * h)
+
+    @staticmethod
+    def pixels_repeated(seen):
+        """Whether the device pixels are the caption's own, each repeated RATIO times across and down."""
+        own = Image(seen.width // RATIO, seen.height // RATIO,
+                    b"".join(bytes(seen.pixel(RATIO * x, RATIO * y)) for y in range(seen.height // RATIO)
+                             for x in range(seen.width // RATIO)))
+        return repeated(own, RATIO).rgb == seen.rgb
+
+    def test_captions_at_twice_the_size(self):
+        self.launch()
+        main = self.wait_main_window_at_any_size()
+        self.assertEqual((main.width, main.height), DOUBLE_SIZE)
+        x, y = self.cell_point(4, 1)
+        self.x("xdotool", "mousemove", str(self.origin[0] + RATIO * x), str(self.origin[1] + RATIO * y))
+        self.menu(MENU_OPPONENT, "Right", OPPONENT_VALUES, "Return")
+
+        def all_shown():
+            shot = self.screenshot()
+            captions = [self.device_area(shot, caption_rect(col)) for col in range(1, COLUMNS + 1)]
+            return (shot, captions) if all(c.pixel(RATIO, RATIO) == BOX for c in captions) else None
+        shot, captions = wait_for(all_shown, "a caption above every column")
+        for col, caption in enumerate(captions, 1):
+            self.assertTrue(self.pixels_repeated(caption), f"the caption above column {col}")
+        window = shot.crop(main.x, main.y, main.width, main.height)
+        self.assertEqual(key_pixels(window), 0)
 
 
 if __name__ == "__main__":
