@@ -42,7 +42,7 @@ QColor ColourOf(engine::Verdict verdict)
 
 MoveValuesView::MoveValuesView(QWidget& window, ColourKeyMask& mask, QAction& item, const Game& game,
                                engine::TableMemory memory, Window actions)
-    : QObject(&window), item_(item), game_(game), memory_(std::move(memory)), window_(std::move(actions))
+    : item_(item), game_(game), memory_(std::move(memory)), window_(std::move(actions))
 {
     for (std::size_t i = 0; i < captions_.size(); ++i) {
         auto* caption = new ValueLabel(&window);
