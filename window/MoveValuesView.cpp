@@ -54,6 +54,7 @@ MoveValuesView::MoveValuesView(QWidget& window, ColourKeyMask& mask, QAction& it
     // Turned off, the values go at once; greyed in network play, they go too.
     connect(&item_, &QAction::toggled, this, &MoveValuesView::Changed);
     connect(&item_, &QAction::changed, this, &MoveValuesView::Check);
+    connect(this, &MoveValuesView::Reported, this, &MoveValuesView::TakeReport, Qt::QueuedConnection);
 }
 
 MoveValuesView::~MoveValuesView() = default;
@@ -172,17 +173,39 @@ void MoveValuesView::Start(const Request& request)
         analysis_ = std::make_unique<engine::Analysis>(memory_);
     }
     const unsigned generation = generation_;
-    const bool started = analysis_->Start(
-        request.setup, {.tornadoDue = request.tornadoDue},
-        [this, generation](const engine::MoveValues& values) {
-            QMetaObject::invokeMethod(
-                this, [this, generation, values] { Show(generation, values); }, Qt::QueuedConnection);
-        });
+    const bool started =
+        analysis_->Start(request.setup, {.tornadoDue = request.tornadoDue},
+                         [this, generation](const engine::MoveValues& values) { Post(generation, values); });
     if (!started) {
         analysis_.reset();
         current_.reset();
         item_.setChecked(false);
         window_.error(tr("Mémoire insuffisante pour afficher la valeur des coups"));
+    }
+}
+
+void MoveValuesView::Post(unsigned generation, const engine::MoveValues& values)
+{
+    {
+        const std::lock_guard lock(mailboxMutex_);
+        const bool told = mailbox_.has_value();
+        mailbox_ = Mail{generation, values};
+        if (told) {
+            return;
+        }
+    }
+    emit Reported();
+}
+
+void MoveValuesView::TakeReport()
+{
+    std::optional<Mail> mail;
+    {
+        const std::lock_guard lock(mailboxMutex_);
+        mail.swap(mailbox_);
+    }
+    if (mail) {
+        Show(mail->generation, mail->values);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class ColourKeyMask;
@@ -67,6 +68,10 @@ public:
     // the pawn in hand, on the side away from the board.
     static QRect Place(Magnet magnet, int line);
 
+signals:
+    // From the analysis' thread: values wait in the mailbox.
+    void Reported();
+
 private:
     static constexpr std::size_t kLines = std::max(Plateau::kColumns, Plateau::kRows);
 
@@ -80,6 +85,10 @@ private:
     void Schedule();
     void Update();
     void Start(const Request& request);
+    // On the analysis' thread: keeps the values for the window's thread, and
+    // tells it unless a word is already on its way (the latest values win).
+    void Post(unsigned generation, const engine::MoveValues& values);
+    void TakeReport();
     void Show(unsigned generation, const engine::MoveValues& values);
     void HideAll();
 
@@ -95,6 +104,12 @@ private:
     bool over_ = false;
     bool scheduled_ = false;
     bool final_ = false;
+    struct Mail {
+        unsigned generation;
+        engine::MoveValues values;
+    };
+    std::mutex mailboxMutex_;
+    std::optional<Mail> mailbox_;
     // Last: its thread ends before anything its reports reach goes.
     std::unique_ptr<engine::Analysis> analysis_;
 };
