@@ -6,6 +6,7 @@
 #include "window/MoveValuesView.h"
 #include "window/ValueLabel.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdlib>
@@ -216,8 +217,9 @@ void MoveValuesTest::changesTakeTheValuesOffAtOnce()
     Play(f, "4443322556611");
     CompareFinal(f);
 
-    // Each change takes the values off before the event loop runs again,
-    // mask included; the new position's follow.
+    // Each change (a drop, an undo, a magnet, a new game, a load, the mode)
+    // takes the values off before the event loop runs again, mask included;
+    // the new position's follow.
     f.window->RefreshMask();
     const ValueLabel* first = View(f).CaptionOf(1);
     QVERIFY(first != nullptr);
@@ -231,6 +233,10 @@ void MoveValuesTest::changesTakeTheValuesOffAtOnce()
     f.Choose(QStringLiteral("Annuler le coup"));
     QVERIFY(NoneShown(f));
     CompareFinal(f);
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    f.dialogs.saveName = f.dialogs.openName = folder.filePath(QStringLiteral("values.sav"));
+    f.Choose(QStringLiteral("Enregister la partie"));
 
     f.ChooseMagnet(Magnet::Haut);
     QVERIFY(NoneShown(f));
@@ -238,6 +244,14 @@ void MoveValuesTest::changesTakeTheValuesOffAtOnce()
     QCOMPARE(View(f).CaptionOf(4)->geometry(), MoveValuesView::Place(Magnet::Haut, 4));
 
     f.Choose(QStringLiteral("Recommencer"));
+    QVERIFY(NoneShown(f));
+    QTRY_COMPARE(Shown(f).count(QString()), 0);
+
+    f.Choose(QStringLiteral("Charger une partie"));
+    QVERIFY(NoneShown(f));
+    CompareFinal(f);
+
+    f.Choose(QStringLiteral("4 pions alignés pour perdre"));
     QVERIFY(NoneShown(f));
     QTRY_COMPARE(Shown(f).count(QString()), 0);
 }
