@@ -126,7 +126,7 @@ private slots:
     void changesTakeTheValuesOffAtOnce();
     void nothingWhenOffOrOver();
     void greyedInNetworkPlay();
-    void tornadoDueGivesEstimates();
+    void tornadoDueGivesEstimatesAndItsStrikeNone();
     void noMemoryTurnsTheItemOff();
 };
 
@@ -299,7 +299,7 @@ void MoveValuesTest::greyedInNetworkPlay()
     }
 }
 
-void MoveValuesTest::tornadoDueGivesEstimates()
+void MoveValuesTest::tornadoDueGivesEstimatesAndItsStrikeNone()
 {
     WindowFixture f;
     f.window->SetTornadoInterval(std::chrono::hours(1));
@@ -318,6 +318,20 @@ void MoveValuesTest::tornadoDueGivesEstimates()
         if (const ValueLabel* caption = View(f).CaptionOf(line)) {
             QVERIFY2(caption->Caption().endsWith(QLatin1Char('?')) && !caption->Framed(),
                      qPrintable(caption->Caption()));
+        }
+    }
+
+    // The strike takes them off with its new magnet's picture; the values
+    // after its drop come under the magnet it made active.
+    f.window->Timer1Timer();
+    QVERIFY(f.window->Striking());
+    QVERIFY(NoneShown(f));
+    f.Settle();
+    QCOMPARE(f.state().ActiveMagnet, Magnet::Haut);
+    QTRY_VERIFY(!NoneShown(f));
+    for (int line = 1; line <= kLines; ++line) {
+        if (const ValueLabel* caption = View(f).CaptionOf(line)) {
+            QCOMPARE(caption->geometry(), MoveValuesView::Place(Magnet::Haut, line));
         }
     }
 }
