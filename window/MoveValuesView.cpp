@@ -62,8 +62,7 @@ MoveValuesView::~MoveValuesView() = default;
 void MoveValuesView::Changed()
 {
     HideAll();
-    ++generation_;
-    stale_ = true;
+    held_ = true;
     Schedule();
 }
 
@@ -152,11 +151,18 @@ void MoveValuesView::Update()
 {
     scheduled_ = false;
     const std::optional<Request> wanted = Wanted();
-    if (!std::exchange(stale_, false) && wanted == current_) {
+    const bool held = std::exchange(held_, false);
+    if (wanted == current_) {
+        // Nothing the values depend on has changed (a click where no pawn
+        // lands, a new game on an empty board): the analysis goes on.
+        if (held && last_) {
+            Display(*last_);
+        }
         return;
     }
     HideAll();
     ++generation_;
+    last_.reset();
     current_ = wanted;
     if (wanted) {
         Start(*wanted);
@@ -214,6 +220,15 @@ void MoveValuesView::Show(unsigned generation, const engine::MoveValues& values)
     if (generation != generation_ || !current_) {
         return;
     }
+    last_ = values;
+    // Held back until the window has looked at the change that took them off.
+    if (!held_) {
+        Display(values);
+    }
+}
+
+void MoveValuesView::Display(const engine::MoveValues& values)
+{
     final_ = values.final;
     std::array<const engine::MoveValue*, kLines> byLine{};
     for (const engine::MoveValue& value : values.moves) {

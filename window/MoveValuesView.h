@@ -27,7 +27,8 @@ class ValueLabel;
 // drop, as the engine's analysis finds it on its own thread. Any change of the
 // game takes the values off at once; the analysis of the new position starts
 // from the event loop, so a drop or a pointer move never waits for it, and a
-// report of an older position is dropped. Nothing shows while the item is off
+// report of an older position is dropped. When the values turn out not to
+// depend on the change, they come back and their analysis goes on. Nothing shows while the item is off
 // or greyed (network play), once the game is over, or during a strike.
 class MoveValuesView final : public QObject {
     Q_OBJECT
@@ -90,6 +91,7 @@ private:
     void Post(unsigned generation, const engine::MoveValues& values);
     void TakeReport();
     void Show(unsigned generation, const engine::MoveValues& values);
+    void Display(const engine::MoveValues& values);
     void HideAll();
 
     QAction& item_;
@@ -99,8 +101,10 @@ private:
     // By line, owned by the window.
     std::array<ValueLabel*, kLines> captions_{};
     std::optional<Request> current_;
+    std::optional<engine::MoveValues> last_;  // the latest of the analysis under way
     unsigned generation_ = 0;
-    bool stale_ = false;
+    // The values were taken off for a change not yet looked at.
+    bool held_ = false;
     bool over_ = false;
     bool scheduled_ = false;
     bool final_ = false;

@@ -124,6 +124,7 @@ private slots:
     void valuesEqualTheEngineUnderEveryMagnet_data();
     void valuesEqualTheEngineUnderEveryMagnet();
     void changesTakeTheValuesOffAtOnce();
+    void aClickThatPlaysNothingKeepsTheValues();
     void nothingWhenOffOrOver();
     void greyedInNetworkPlay();
     void tornadoDueGivesEstimatesAndItsStrikeNone();
@@ -254,6 +255,26 @@ void MoveValuesTest::changesTakeTheValuesOffAtOnce()
     f.Choose(QStringLiteral("4 pions alignés pour perdre"));
     QVERIFY(NoneShown(f));
     QTRY_COMPARE(Shown(f).count(QString()), 0);
+}
+
+void MoveValuesTest::aClickThatPlaysNothingKeepsTheValues()
+{
+    WindowFixture f;
+    f.Choose(kItem);
+    Play(f, "4443322556611777777");
+    QVERIFY(f.messages.announced.isEmpty());
+    CompareFinal(f);
+    const QStringList before = Shown(f);
+    QCOMPARE(before[6], QString());  // column 7 is full
+
+    // Taken off by the click like any drop, they are back, final, as soon
+    // as the window has looked: no new analysis was needed.
+    DropInLine(f, 7);
+    QCOMPARE(PawnsOnBoard(f.state()), 19);
+    QVERIFY(NoneShown(f));
+    QTRY_VERIFY(!View(f).Pending());
+    QVERIFY(View(f).Final());
+    QCOMPARE(Shown(f), before);
 }
 
 void MoveValuesTest::nothingWhenOffOrOver()
