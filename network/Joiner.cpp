@@ -70,6 +70,42 @@ Failure FailureOf(Refusal why)
     return Failure::Refused;
 }
 
+// The host of an address and its port as written, if any.
+struct HostAndPort {
+    QString host;
+    std::optional<QString> port;
+};
+
+// "[v6]" or "[v6]:port".
+std::optional<HostAndPort> SplitBracketed(const QString& address)
+{
+    const qsizetype close = address.indexOf(QLatin1Char(']'));
+    if (close < 0)
+        return std::nullopt;
+    const QString rest = address.mid(close + 1);
+    if (!rest.isEmpty() && !rest.startsWith(QLatin1Char(':')))
+        return std::nullopt;
+    HostAndPort split{address.mid(1, close - 1), std::nullopt};
+    if (!rest.isEmpty())
+        split.port = rest.mid(1);
+    return IsIPv6(split.host) ? std::optional(split) : std::nullopt;
+}
+
+// A bracketed IPv6 address, a bare one (it has colons of its own and no
+// port), or a name or IPv4 address with or without ":port".
+std::optional<HostAndPort> Split(const QString& address)
+{
+    if (address.startsWith(QLatin1Char('[')))
+        return SplitBracketed(address);
+    if (address.count(QLatin1Char(':')) > 1)
+        return IsIPv6(address) ? std::optional(HostAndPort{address, std::nullopt}) : std::nullopt;
+    const qsizetype colon = address.indexOf(QLatin1Char(':'));
+    HostAndPort split{address.left(colon), std::nullopt};
+    if (colon >= 0)
+        split.port = address.mid(colon + 1);
+    return IsNameOrIPv4(split.host) ? std::optional(split) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Address> ParseAddress(const QString& text)
@@ -77,32 +113,13 @@ std::optional<Address> ParseAddress(const QString& text)
     const QString address = text.trimmed();
     if (address.isEmpty() || address.size() > kMaxAddressChars)
         return std::nullopt;
-
+    const std::optional<HostAndPort> split = Split(address);
+    if (!split)
+        return std::nullopt;
     Address where;
-    QString port;
-    if (address.startsWith(QLatin1Char('['))) {
-        const qsizetype close = address.indexOf(QLatin1Char(']'));
-        const QString rest = close < 0 ? QString() : address.mid(close + 1);
-        if (close < 0 || (!rest.isEmpty() && !rest.startsWith(QLatin1Char(':'))))
-            return std::nullopt;
-        where.host = address.mid(1, close - 1);
-        port = rest.isEmpty() ? QString() : rest.mid(1);
-        if (!IsIPv6(where.host) || (!rest.isEmpty() && port.isEmpty()))
-            return std::nullopt;
-    } else if (address.count(QLatin1Char(':')) > 1) {
-        where.host = address;
-        if (!IsIPv6(where.host))
-            return std::nullopt;
-    } else {
-        const qsizetype colon = address.indexOf(QLatin1Char(':'));
-        where.host = address.left(colon);
-        if (colon >= 0 && (port = address.mid(colon + 1)).isEmpty())
-            return std::nullopt;
-        if (!IsNameOrIPv4(where.host))
-            return std::nullopt;
-    }
-    if (!port.isEmpty()) {
-        const auto number = PortOf(port);
+    where.host = split->host;
+    if (split->port) {
+        const auto number = PortOf(*split->port);
         if (!number)
             return std::nullopt;
         where.port = *number;

@@ -24,9 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TALVOR4_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Libraries come from the executable itself; what it loads at run time does not
-# show in it: Qt's X11 platform plugin, and the Arial-metric font the counters
-# and their positions are laid out with.
+# show in it: Qt's X11 platform plugin, the Arial-metric font the counters and
+# their positions are laid out with, and Qt's own texts in the player's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation")
 
 include(CPack)

@@ -1,5 +1,6 @@
 #include "platform/ErrorBox.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -40,7 +41,7 @@ void ShowErrorBox(const QString& message, QWidget* parent)
     // File names and whatever else a message quotes are shown as they stand,
     // never read as markup.
     box.setTextFormat(Qt::PlainText);
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(QCoreApplication::translate("ErrorBox", "OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();

@@ -1,5 +1,6 @@
 #include "platform/JpegPicture.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include <csetjmp>
@@ -145,7 +146,7 @@ int DecodePixels(const unsigned char* data, unsigned long size, QImage* image)
 
 QString JpegErrorMessage(int messageCode)
 {
-    return QStringLiteral("Erreur JPEG #%1").arg(messageCode);
+    return QCoreApplication::translate("PictureFile", "Erreur JPEG #%1").arg(messageCode);
 }
 
 QString JpegPicture::load(const std::filesystem::path& path)

@@ -4,6 +4,7 @@
 #include "platform/JpegPicture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageIOHandler>
@@ -27,25 +28,28 @@ QString SystemErrorText(int errorCode)
 {
     switch (errorCode) {
     case ENOENT:
-        return QStringLiteral("Le fichier spécifié est introuvable.");
+        return QCoreApplication::translate("PictureFile", "Le fichier spécifié est introuvable.");
     case ENOTDIR:
-        return QStringLiteral("Le chemin d'accès spécifié est introuvable.");
+        return QCoreApplication::translate("PictureFile", "Le chemin d'accès spécifié est introuvable.");
     case EACCES:
     case EPERM:
     case EISDIR:  // a folder where a file was expected cannot be opened as one
-        return QStringLiteral("Accès refusé.");
+        return QCoreApplication::translate("PictureFile", "Accès refusé.");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("Le système ne peut pas ouvrir le fichier.");
+        return QCoreApplication::translate("PictureFile", "Le système ne peut pas ouvrir le fichier.");
     case ENAMETOOLONG:
-        return QStringLiteral("Le nom de fichier ou l'extension est trop long.");
+        return QCoreApplication::translate("PictureFile", "Le nom de fichier ou l'extension est trop long.");
     case ELOOP:
-        return QStringLiteral("Le nom du fichier ne peut pas être résolu par le système.");
+        return QCoreApplication::translate("PictureFile",
+                                           "Le nom du fichier ne peut pas être résolu par le système.");
     case EIO:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "PictureFile",
             "La demande n'a pas pu être exécutée en raison d'une erreur d'E/S de périphérique.");
     case ENOMEM:
-        return QStringLiteral("Mémoire insuffisante pour traiter cette commande.");
+        return QCoreApplication::translate("PictureFile",
+                                           "Mémoire insuffisante pour traiter cette commande.");
     default:
         return QString::fromLocal8Bit(std::strerror(errorCode));
     }
@@ -177,7 +181,7 @@ QString DisplayPath(const std::filesystem::path& path)
 
 QString OpenFailureMessage(const QString& path, int errorCode)
 {
-    return QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2")
+    return QCoreApplication::translate("PictureFile", "Impossible d'ouvrir le fichier \"%1\". %2")
         .arg(path, WithoutTrailingStops(SystemErrorText(errorCode)));
 }
 
@@ -206,7 +210,7 @@ PictureFile LoadBitmapPicture(const std::filesystem::path& path)
         return {{}, file.error};
 
     // The format is named, never guessed: a bitmap file holding anything else is damaged.
-    const QString damaged = QStringLiteral("Image bitmap incorrecte");
+    const QString damaged = QCoreApplication::translate("PictureFile", "Image bitmap incorrecte");
     if (!HoldsAllItsPixels(file.bytes))
         return {{}, damaged};
     const QImage image = ReadBitmap(std::move(file.bytes));
@@ -237,7 +241,8 @@ QString Picture::load(const std::filesystem::path& path)
             pending_ = std::move(jpeg);
         return error;
     }
-    return QStringLiteral("Extension de fichier image inconnue (.%1)").arg(extension);
+    return QCoreApplication::translate("PictureFile", "Extension de fichier image inconnue (.%1)")
+        .arg(extension);
 }
 
 QSize Picture::size() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The input/output error codes of the save and load commands; each has its
@@ -18,19 +19,19 @@ inline QString FileErrorMessage(FileError error)
 {
     switch (error) {
     case FileError::NotFound:
-        return QStringLiteral("Fichier introuvable");
+        return QCoreApplication::translate("SavedGame", "Fichier introuvable");
     case FileError::BadName:
-        return QStringLiteral("Nom de fichier incorrect");
+        return QCoreApplication::translate("SavedGame", "Nom de fichier incorrect");
     case FileError::TooManyOpenFiles:
-        return QStringLiteral("Trop de fichiers ouverts");
+        return QCoreApplication::translate("SavedGame", "Trop de fichiers ouverts");
     case FileError::AccessDenied:
-        return QStringLiteral("Accès au fichier refusé");
+        return QCoreApplication::translate("SavedGame", "Accès au fichier refusé");
     case FileError::ReadPastEnd:
-        return QStringLiteral("Lecture au-delà de la fin de fichier");
+        return QCoreApplication::translate("SavedGame", "Lecture au-delà de la fin de fichier");
     case FileError::DiskFull:
-        return QStringLiteral("Disque plein");
+        return QCoreApplication::translate("SavedGame", "Disque plein");
     case FileError::BadNumber:
-        return QStringLiteral("Saisie numérique incorrecte");
+        return QCoreApplication::translate("SavedGame", "Saisie numérique incorrecte");
     }
     Q_UNREACHABLE();
     return {};

@@ -4,6 +4,7 @@
 #include "savegame/FileIo.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -21,10 +22,16 @@ constexpr qint64 kMaxFileBytes = 1 << 20;
 
 // A pipe, a device or a socket: reading one could wait forever or never end,
 // and a save would put a plain file in its place.
-const QString kNotARegularFile = QStringLiteral("Ce nom ne désigne pas un fichier ordinaire");
+QString NotARegularFile()
+{
+    return QCoreApplication::translate("SavedGame", "Ce nom ne désigne pas un fichier ordinaire");
+}
 // Said instead of "Lecture au-delà de la fin de fichier" when the game did not
 // fit in what is read of a file.
-const QString kFileTooLarge = QStringLiteral("Fichier trop volumineux pour une partie enregistrée");
+QString FileTooLarge()
+{
+    return QCoreApplication::translate("SavedGame", "Fichier trop volumineux pour une partie enregistrée");
+}
 
 // How system errors reach the player:
 //   ENOENT                          -> 2   "Fichier introuvable"
@@ -117,7 +124,7 @@ QString MessageForErrno(int errnoValue)
 {
     if (const std::optional<FileError> error = FileErrorForErrno(errnoValue))
         return FileErrorMessage(*error);
-    return QStringLiteral("Erreur E/S %1").arg(errnoValue);
+    return QCoreApplication::translate("SavedGame", "Erreur E/S %1").arg(errnoValue);
 }
 
 QString WriteSavedGameFile(const QString& path, const SavedGame& game)
@@ -125,7 +132,7 @@ QString WriteSavedGameFile(const QString& path, const SavedGame& game)
     if (IsUnusableName(path))
         return MessageForErrno(EINVAL);
     if (IsSpecialFile(path))
-        return kNotARegularFile;
+        return NotARegularFile();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return MessageForPath(path, ErrnoForRefusedTarget(path));
@@ -144,13 +151,13 @@ std::variant<SavedGame, QString> ReadSavedGameFile(const QString& path)
         return MessageForErrno(EINVAL);
     const FileStart file = ReadFileStart(path, kMaxFileBytes);
     if (file.special)
-        return kNotARegularFile;
+        return NotARegularFile();
     if (file.error != 0)
         return MessageForPath(path, file.error);
     auto game = ParseSavedGame(file.bytes);
     const bool cut = file.size > kMaxFileBytes;
     if (cut && std::holds_alternative<QString>(game) &&
         std::get<QString>(game) == FileErrorMessage(FileError::ReadPastEnd))
-        return kFileTooLarge;
+        return FileTooLarge();
     return game;
 }

@@ -3,6 +3,7 @@
 #include "savegame/FileErrors.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QStringView>
 
 #include <algorithm>
@@ -108,7 +109,9 @@ QString Quoted(const QByteArray& text)
 
 QString RefusedField(const Field& field, QStringView what)
 {
-    return QStringLiteral("Ligne %1 : %2 %3").arg(field.line).arg(what, Quoted(field.text));
+    return QCoreApplication::translate("SavedGame", "Ligne %1 : %2 %3")
+        .arg(field.line)
+        .arg(what, Quoted(field.text));
 }
 
 bool IsCellText(const QByteArray& text)
@@ -155,16 +158,20 @@ std::variant<SavedGame, QString> ParseSavedGame(const QByteArray& bytes)
     LineReader reader(bytes);
     SavedGame game;
 
-    const auto kind = ReadNumber(reader, u"type de pion incorrect", kFirstKind, kLastKind);
+    const auto kind = ReadNumber(reader, QCoreApplication::translate("SavedGame", "type de pion incorrect"),
+                                 kFirstKind, kLastKind);
     if (const QString* message = std::get_if<QString>(&kind))
         return *message;
     game.currentKind = std::get<int>(kind);
 
     const auto columns =
-        ReadNumber(reader, u"nombre de colonnes incorrect", SavedGame::kColumns, SavedGame::kColumns);
+        ReadNumber(reader, QCoreApplication::translate("SavedGame", "nombre de colonnes incorrect"),
+                   SavedGame::kColumns, SavedGame::kColumns);
     if (const QString* message = std::get_if<QString>(&columns))
         return *message;
-    const auto rows = ReadNumber(reader, u"nombre de lignes incorrect", SavedGame::kRows, SavedGame::kRows);
+    const auto rows =
+        ReadNumber(reader, QCoreApplication::translate("SavedGame", "nombre de lignes incorrect"),
+                   SavedGame::kRows, SavedGame::kRows);
     if (const QString* message = std::get_if<QString>(&rows))
         return *message;
 
@@ -173,7 +180,8 @@ std::variant<SavedGame, QString> ParseSavedGame(const QByteArray& bytes)
         if (!field)
             return FileErrorMessage(FileError::ReadPastEnd);
         if (!IsCellText(field->text))
-            return RefusedField(*field, u"contenu de case incorrect");
+            return RefusedField(*field,
+                                QCoreApplication::translate("SavedGame", "contenu de case incorrect"));
         cell = field->text.toStdString();
     }
     return game;

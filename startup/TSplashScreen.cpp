@@ -33,7 +33,6 @@ constexpr int kTitlePixelSize = 60;
 // The yellow copy of the title covers only its left part; the rest shows in red.
 constexpr int kYellowTitleMaxWidth = 119;
 
-const QString kCredit = QStringLiteral("© 2026 Équipe Talvor4");
 constexpr int kCreditPixelSize = 13;
 
 // Nothing delivers the news that the window is mapped while start-up runs no event
@@ -191,7 +190,8 @@ void TSplashScreen::BuildControls()
     image1_ = new SplashImage(panel1_);
     label1_ = MakeLabel(QStringLiteral("Label1"), kTitle, TitleFont(), Qt::red, panel1_);
     label2_ = MakeLabel(QStringLiteral("Label2"), kTitle, TitleFont(), Qt::yellow, panel1_);
-    label3_ = MakeLabel(QStringLiteral("Label3"), kCredit, CreditFont(), Qt::blue, panel1_);
+    label3_ =
+        MakeLabel(QStringLiteral("Label3"), tr("© 2026 Équipe Talvor4"), CreditFont(), Qt::blue, panel1_);
     QPalette creditPalette = label3_->palette();
     creditPalette.setColor(QPalette::Window, Qt::white);
     label3_->setPalette(creditPalette);

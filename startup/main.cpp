@@ -3,6 +3,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/ErrorBox.h"
 #include "platform/ExecutableFolder.h"
+#include "platform/Language.h"
 #include "platform/ScaleFactors.h"
 #include "rules/RandomSource.h"
 #include "sound/SdlSoundPlayer.h"
@@ -61,6 +62,9 @@ int main(int, char* argv[])
         app.reset();
         app = std::make_unique<QApplication>(toolkitArgc, toolkitArgv);
     }
+    // The desktop's language, read once: the game has no setting of its own.
+    const QString language = ChooseLanguage(LocaleEnvironment::OfProcess());
+    InstallTranslations(*app, language, GameCatalogue(language));
     QGuiApplication::setApplicationDisplayName(DefaultApplicationTitle());
     // The desktop matches the running game with its menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.talvor4.Talvor4"));

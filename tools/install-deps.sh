@@ -8,8 +8,10 @@ packages=(
   # build
   cmake g++ ninja-build pkgconf
   qt6-base-dev qt6-qpa-plugins libsdl2-dev libjpeg-dev libxcb1-dev
-  # run: a metric-compatible Arial
-  fonts-liberation
+  # translations: lupdate and lrelease, and CMake's Qt6LinguistTools for them
+  qt6-l10n-tools qt6-tools-dev
+  # run: a metric-compatible Arial; Qt's own texts in the player's language
+  fonts-liberation qt6-translations-l10n
 )
 [ "${1:-}" = --play ] || packages+=(
   # tests and benchmarks

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QProxyStyle>
 #include <QWidget>
@@ -43,63 +42,71 @@ QAction* Choice(QMenu* menu, QActionGroup* group, const QString& caption, bool c
 
 GameMenu::GameMenu(QWidget& window) : PopupMenu1(new QMenu(&window))
 {
-    Annulerlecoup1 = PopupMenu1->addAction(QStringLiteral("Annuler le coup"));
+    Annulerlecoup1 = PopupMenu1->addAction(tr("Annuler le coup"));
     Annulerlecoup1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     Annulerlecoup1->setEnabled(false);
     auto* style = new MenuStyle;
     style->setParent(PopupMenu1);
     PopupMenu1->setStyle(style);
     AddOpponentMenu();
-    Statistiques1 = PopupMenu1->addAction(QStringLiteral("Statistiques…"));
+    AddHelpMenu();
+    Statistiques1 = PopupMenu1->addAction(tr("Statistiques…"));
     PopupMenu1->addSeparator();
     AddModeMenu();
     magnets = {
-        Item(PopupMenu1, QStringLiteral("Aimanter en haut"), true, false),
-        Item(PopupMenu1, QStringLiteral("Aimanter à gauche"), true, false),
-        Item(PopupMenu1, QStringLiteral("Aimanter en bas"), true, true),
-        Item(PopupMenu1, QStringLiteral("Aimanter à droite"), true, false),
+        Item(PopupMenu1, tr("Aimanter en haut"), true, false),
+        Item(PopupMenu1, tr("Aimanter à gauche"), true, false),
+        Item(PopupMenu1, tr("Aimanter en bas"), true, true),
+        Item(PopupMenu1, tr("Aimanter à droite"), true, false),
     };
-    Recommencer = Item(PopupMenu1, QStringLiteral("Recommencer"), false, false);
-    Enregisterlapartie1 = Item(PopupMenu1, QStringLiteral("Enregister la partie"), false, false);
-    Chargerunepartie1 = Item(PopupMenu1, QStringLiteral("Charger une partie"), false, false);
-    Sortir = Item(PopupMenu1, QStringLiteral("Fermer"), false, false);
+    Recommencer = Item(PopupMenu1, tr("Recommencer"), false, false);
+    Enregisterlapartie1 = Item(PopupMenu1, tr("Enregister la partie"), false, false);
+    Chargerunepartie1 = Item(PopupMenu1, tr("Charger une partie"), false, false);
+    Sortir = Item(PopupMenu1, tr("Fermer"), false, false);
     SetShortcuts(window);
 }
 
 void GameMenu::AddOpponentMenu()
 {
-    QMenu* opponents = new QMenu(QStringLiteral("Adversaire"), PopupMenu1);
+    QMenu* opponents = new QMenu(tr("Adversaire"), PopupMenu1);
     Adversaire1 = PopupMenu1->addMenu(opponents);
     seats = new QActionGroup(opponents);
-    Deuxjoueurs1 = Choice(opponents, seats, QStringLiteral("Deux joueurs"), true);
-    Ordinateurjaunes1 = Choice(opponents, seats, QStringLiteral("L'ordinateur joue les jaunes"), false);
-    Ordinateurrouges1 = Choice(opponents, seats, QStringLiteral("L'ordinateur joue les rouges"), false);
+    Deuxjoueurs1 = Choice(opponents, seats, tr("Deux joueurs"), true);
+    Ordinateurjaunes1 = Choice(opponents, seats, tr("L'ordinateur joue les jaunes"), false);
+    Ordinateurrouges1 = Choice(opponents, seats, tr("L'ordinateur joue les rouges"), false);
     opponents->addSeparator();
     levels = new QActionGroup(opponents);
-    Debutant1 = Choice(opponents, levels, QStringLiteral("Débutant"), false);
-    Moyen1 = Choice(opponents, levels, QStringLiteral("Moyen"), true);
-    Fort1 = Choice(opponents, levels, QStringLiteral("Fort"), false);
-    Expert1 = Choice(opponents, levels, QStringLiteral("Expert"), false);
+    Debutant1 = Choice(opponents, levels, tr("Débutant"), false);
+    Moyen1 = Choice(opponents, levels, tr("Moyen"), true);
+    Fort1 = Choice(opponents, levels, tr("Fort"), false);
+    Expert1 = Choice(opponents, levels, tr("Expert"), false);
     opponents->addSeparator();
-    Suggerer1 = opponents->addAction(QStringLiteral("Suggérer un coup"));
-    Valeurs1 =
-        Item(opponents, QCoreApplication::translate("GameMenu", "Afficher la valeur des coups"), true, false);
+    Suggerer1 = opponents->addAction(tr("Suggérer un coup"));
+    Valeurs1 = Item(opponents, tr("Afficher la valeur des coups"), true, false);
     opponents->addSeparator();
-    Heberger1 = opponents->addAction(QStringLiteral("Héberger une partie en réseau…"));
-    Rejoindre1 = opponents->addAction(QStringLiteral("Rejoindre une partie en réseau…"));
+    Heberger1 = opponents->addAction(tr("Héberger une partie en réseau…"));
+    Rejoindre1 = opponents->addAction(tr("Rejoindre une partie en réseau…"));
+}
+
+void GameMenu::AddHelpMenu()
+{
+    QMenu* help = new QMenu(tr("Aide"), PopupMenu1);
+    Aide1 = PopupMenu1->addMenu(help);
+    Regles1 = help->addAction(tr("Règles du jeu"));
+    APropos1 = help->addAction(tr("À propos de Talvor4"));
 }
 
 void GameMenu::AddModeMenu()
 {
-    QMenu* modes = new QMenu(QStringLiteral("Mode de jeu"), PopupMenu1);
+    QMenu* modes = new QMenu(tr("Mode de jeu"), PopupMenu1);
     Modedejeu1 = PopupMenu1->addMenu(modes);
-    Mode1 = Item(modes, QStringLiteral("4 pions alignés pour gagner"), true, true);
-    Mode2 = Item(modes, QStringLiteral("4 pions alignés pour perdre"), true, false);
-    Ajouterpionbi = Item(modes, QStringLiteral("Ajouter pion bi aléatoirement"), true, false);
-    Tornade1 = Item(modes, QStringLiteral("Tornade"), true, false);
-    Signal3pionsaligns = Item(modes, QStringLiteral("Signaler si 3 pions sont alignés"), true, false);
+    Mode1 = Item(modes, tr("4 pions alignés pour gagner"), true, true);
+    Mode2 = Item(modes, tr("4 pions alignés pour perdre"), true, false);
+    Ajouterpionbi = Item(modes, tr("Ajouter pion bi aléatoirement"), true, false);
+    Tornade1 = Item(modes, tr("Tornade"), true, false);
+    Signal3pionsaligns = Item(modes, tr("Signaler si 3 pions sont alignés"), true, false);
     modes->addSeparator();
-    Son1 = Item(modes, QStringLiteral("Son"), true, true);
+    Son1 = Item(modes, tr("Son"), true, true);
 }
 
 void GameMenu::SetShortcuts(QWidget& window) const
@@ -110,13 +117,14 @@ void GameMenu::SetShortcuts(QWidget& window) const
         {Chargerunepartie1, QKeySequence::Open},
         {Sortir, QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {Suggerer1, QKeySequence(Qt::CTRL | Qt::Key_H)},
+        {Regles1, QKeySequence(Qt::Key_F1)},
     };
     for (const auto& [action, keys] : shortcuts) {
         action->setShortcut(keys);
     }
     // Shortcuts work while the menu is closed only on a widget that shows.
     for (QAction* action :
-         {Annulerlecoup1, Recommencer, Enregisterlapartie1, Chargerunepartie1, Sortir, Suggerer1}) {
+         {Annulerlecoup1, Recommencer, Enregisterlapartie1, Chargerunepartie1, Sortir, Suggerer1, Regles1}) {
         window.addAction(action);
     }
 }

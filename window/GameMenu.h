@@ -2,6 +2,8 @@
 
 #include "rules/Magnet.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 class QAction;
@@ -14,6 +16,9 @@ class QWidget;
 // (as its Qt child), which connects the items to its commands; the keyboard
 // shortcuts work while the menu is closed.
 struct GameMenu {
+    Q_DECLARE_TR_FUNCTIONS(GameMenu)
+
+public:
     explicit GameMenu(QWidget& window);
 
     QMenu* PopupMenu1;
@@ -38,6 +43,11 @@ struct GameMenu {
     // The counts of every finished game.
     QAction* Statistiques1;
 
+    // "Aide": the rules window (F1) and the about box.
+    QAction* Aide1;
+    QAction* Regles1;
+    QAction* APropos1;
+
     // "Mode de jeu".
     QAction* Modedejeu1;
     QAction* Mode1;
@@ -61,6 +71,7 @@ struct GameMenu {
 
 private:
     void AddOpponentMenu();
+    void AddHelpMenu();
     void AddModeMenu();
     void SetShortcuts(QWidget& window) const;
 };

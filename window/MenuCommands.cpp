@@ -109,8 +109,8 @@ void TFrmTalvor4::SetMagnetMarks(Magnet magnet)
 
 void TFrmTalvor4::ShowMagnetPicture(Magnet magnet)
 {
-    for (std::size_t i = 0; i < magnets_.size(); ++i) {
-        magnets_[i]->setVisible(i == IndexOf(magnet));
+    for (std::size_t i = 0; i < controls_.magnets.size(); ++i) {
+        controls_.magnets[i]->setVisible(i == IndexOf(magnet));
     }
 }
 
@@ -133,8 +133,8 @@ stats::Seats TFrmTalvor4::Seats() const
 
 Magnet TFrmTalvor4::ShownMagnet() const
 {
-    for (std::size_t i = 0; i < magnets_.size(); ++i) {
-        if (!magnets_[i]->isHidden()) {
+    for (std::size_t i = 0; i < controls_.magnets.size(); ++i) {
+        if (!controls_.magnets[i]->isHidden()) {
             return static_cast<Magnet>(i);
         }
     }

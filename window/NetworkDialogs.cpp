@@ -1,6 +1,7 @@
 #include "window/NetworkDialogs.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -30,7 +31,8 @@ QLabel* PlainLabel(QWidget* parent, const QString& name)
 
 QPushButton* CancelButton(QDialog& dialog, QDialogButtonBox& buttons)
 {
-    QPushButton* cancel = buttons.addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons.addButton(QCoreApplication::translate("NetworkDialogs", "Annuler"),
+                                            QDialogButtonBox::RejectRole);
     cancel->setAutoDefault(false);
     QObject::connect(&buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return cancel;
@@ -42,7 +44,7 @@ HostBox::HostBox(QWidget* parent, quint16 port)
     : QDialog(parent), port_(new QSpinBox(this)), addresses_(PlainLabel(this, QStringLiteral("addresses"))),
       code_(new QLineEdit(this)), status_(PlainLabel(this, QStringLiteral("status")))
 {
-    setWindowTitle(QStringLiteral("Héberger une partie en réseau"));
+    setWindowTitle(tr("Héberger une partie en réseau"));
     port_->setObjectName(QStringLiteral("port"));
     port_->setRange(0, 65535);
     port_->setValue(port);
@@ -51,9 +53,9 @@ HostBox::HostBox(QWidget* parent, quint16 port)
     code_->setReadOnly(true);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Port :"), port_);
-    form->addRow(QStringLiteral("Adresses de cet ordinateur :"), addresses_);
-    form->addRow(QStringLiteral("Code :"), code_);
+    form->addRow(tr("Port :"), port_);
+    form->addRow(tr("Adresses de cet ordinateur :"), addresses_);
+    form->addRow(tr("Code :"), code_);
     auto* buttons = new QDialogButtonBox(this);
     CancelButton(*this, *buttons);
     auto* layout = new QVBoxLayout(this);
@@ -73,7 +75,7 @@ void HostBox::ShowListening(quint16 port, const QString& code, const QStringList
     if (QClipboard* clipboard = QGuiApplication::clipboard(); clipboard->supportsSelection()) {
         clipboard->setText(code, QClipboard::Selection);
     }
-    status_->setText(QStringLiteral("En attente d'un adversaire…"));
+    status_->setText(tr("En attente d'un adversaire…"));
 }
 
 void HostBox::ShowProblem(const QString& text)
@@ -121,17 +123,17 @@ JoinDialog::JoinDialog(QWidget* parent)
     : QDialog(parent), address_(new QLineEdit(this)), code_(new QLineEdit(this)),
       status_(PlainLabel(this, QStringLiteral("status"))), join_(nullptr)
 {
-    setWindowTitle(QStringLiteral("Rejoindre une partie en réseau"));
+    setWindowTitle(tr("Rejoindre une partie en réseau"));
     address_->setObjectName(QStringLiteral("address"));
     code_->setObjectName(QStringLiteral("code"));
     code_->setMaxLength(kCodeDigits);
     code_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), code_));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Adresse :"), address_);
-    form->addRow(QStringLiteral("Code :"), code_);
+    form->addRow(tr("Adresse :"), address_);
+    form->addRow(tr("Code :"), code_);
     auto* buttons = new QDialogButtonBox(this);
-    join_ = buttons->addButton(QStringLiteral("Rejoindre"), QDialogButtonBox::AcceptRole);
+    join_ = buttons->addButton(tr("Rejoindre"), QDialogButtonBox::AcceptRole);
     join_->setDefault(true);
     CancelButton(*this, *buttons);
     connect(join_, &QPushButton::clicked, this, &JoinDialog::Join);
@@ -145,7 +147,7 @@ JoinDialog::JoinDialog(QWidget* parent)
 
 void JoinDialog::ShowConnecting(bool connecting)
 {
-    status_->setText(connecting ? QStringLiteral("Connexion…") : QString());
+    status_->setText(connecting ? tr("Connexion…") : QString());
     join_->setEnabled(!connecting);
 }
 

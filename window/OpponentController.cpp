@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 
 OpponentController::OpponentController(const GameMenu& menu, Game& game, WindowStates& states,
@@ -63,8 +64,8 @@ void OpponentController::ComputerOutOfMemory()
 {
     // The game in progress goes on, with the computer's seat given back.
     menu_.Deuxjoueurs1->setChecked(true);
-    window_.error(
-        QStringLiteral("Mémoire insuffisante pour l'ordinateur : la partie continue à deux joueurs"));
+    window_.error(QCoreApplication::translate(
+        "OpponentController", "Mémoire insuffisante pour l'ordinateur : la partie continue à deux joueurs"));
 }
 
 bool OpponentController::IsDue() const

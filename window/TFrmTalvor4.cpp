@@ -27,11 +27,10 @@ constexpr QColor kLime(0, 255, 0);
 QString OutcomeText(const Outcome& outcome)
 {
     if (outcome.kind == Outcome::Kind::Draw) {
-        return QStringLiteral("Partie nulle");
+        return TFrmTalvor4::tr("Partie nulle");
     }
-    return QStringLiteral("Joueur %1%2")
-        .arg(outcome.aligned)
-        .arg(outcome.foursWin ? QStringLiteral(" à gagné") : QStringLiteral(" à perdu"));
+    return (outcome.foursWin ? TFrmTalvor4::tr("Joueur %1 à gagné") : TFrmTalvor4::tr("Joueur %1 à perdu"))
+        .arg(outcome.aligned);
 }
 
 }  // namespace
@@ -134,24 +133,24 @@ void TFrmTalvor4::CreateControls()
         return control;
     };
     using namespace WindowLayout;
-    ImagePlateau = picture("ImagePlateau", Drawing::OwnSize, kBoard, true);
+    controls_.ImagePlateau = picture("ImagePlateau", Drawing::OwnSize, kBoard, true);
     // Made in the order they are drawn in: bas, gauche, haut, droit.
     const std::pair<Magnet, const char*> magnets[] = {{Magnet::Bas, "aimantbas"},
                                                       {Magnet::Gauche, "aimantgauche"},
                                                       {Magnet::Haut, "aimanthaut"},
                                                       {Magnet::Droit, "aimantdroit"}};
     for (const auto& [magnet, name] : magnets) {
-        magnets_[IndexOf(magnet)] =
+        controls_.magnets[IndexOf(magnet)] =
             picture(name, Drawing::Stretched, kMagnets[IndexOf(magnet)], magnet == Magnet::Bas);
     }
 
-    ImagePlateau->SetInteractive(true);
-    connect(ImagePlateau, &KeyedWidget::Clicked, this, [this] {
+    controls_.ImagePlateau->SetInteractive(true);
+    connect(controls_.ImagePlateau, &KeyedWidget::Clicked, this, [this] {
         if (states_.Takes(WindowStates::Event::BareBoardClick)) {
             ImagePlateauClick();
         }
     });
-    connect(ImagePlateau, &KeyedWidget::PointerMoved, this,
+    connect(controls_.ImagePlateau, &KeyedWidget::PointerMoved, this,
             [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint position) {
                 ImagePlateauMouseMove(buttons, modifiers, position.x(), position.y());
             });
@@ -164,15 +163,15 @@ void TFrmTalvor4::CreateControls()
         mask_->Watch(control);
         return control;
     };
-    LbCountrouge = label("LbCountrouge", kRedCounter, kRed, true);
-    LbCountJaune = label("LbCountJaune", kYellowCounter, kYellow, true);
+    controls_.LbCountrouge = label("LbCountrouge", kRedCounter, kRed, true);
+    controls_.LbCountJaune = label("LbCountJaune", kYellowCounter, kYellow, true);
     // Made in the order they are drawn in: gauche, haut, droit, bas.
     const std::pair<Magnet, const char*> countdowns[] = {{Magnet::Gauche, "Lbgauche"},
                                                          {Magnet::Haut, "Lbhaut"},
                                                          {Magnet::Droit, "Lbdroit"},
                                                          {Magnet::Bas, "Lbbas"}};
     for (const auto& [magnet, name] : countdowns) {
-        countdowns_[IndexOf(magnet)] = label(name, kCountdowns[IndexOf(magnet)], kLime, false);
+        controls_.countdowns[IndexOf(magnet)] = label(name, kCountdowns[IndexOf(magnet)], kLime, false);
     }
 }
 
@@ -181,18 +180,18 @@ void TFrmTalvor4::FormCreate()
     // A picture that cannot be read is reported and left empty; the game goes
     // on with what it has, and always with a pawn in hand.
     const std::pair<const char*, PictureControl*> pictures[] = {
-        {"images/Plateau.bmp", ImagePlateau},
-        {"images/Hmagnet.bmp", magnets_[IndexOf(Magnet::Haut)]},
-        {"images/Gmagnet.bmp", magnets_[IndexOf(Magnet::Gauche)]},
-        {"images/Bmagnet.bmp", magnets_[IndexOf(Magnet::Bas)]},
-        {"images/Dmagnet.bmp", magnets_[IndexOf(Magnet::Droit)]},
+        {"images/Plateau.bmp", controls_.ImagePlateau},
+        {"images/Hmagnet.bmp", controls_.magnets[IndexOf(Magnet::Haut)]},
+        {"images/Gmagnet.bmp", controls_.magnets[IndexOf(Magnet::Gauche)]},
+        {"images/Bmagnet.bmp", controls_.magnets[IndexOf(Magnet::Bas)]},
+        {"images/Dmagnet.bmp", controls_.magnets[IndexOf(Magnet::Droit)]},
     };
     for (const auto& [name, control] : pictures) {
         if (const QString error = control->Load(GamePicturePath(name)); !error.isEmpty()) {
             ShowError(error);
             continue;
         }
-        if (control == ImagePlateau) {
+        if (control == controls_.ImagePlateau) {
             control->resize(control->Picture().size());
         }
     }
@@ -310,7 +309,8 @@ void TFrmTalvor4::Timer1Timer()
 
 void TFrmTalvor4::FormMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y)
 {
-    ImagePlateauMouseMove(buttons, modifiers, x - ImagePlateau->x(), y - ImagePlateau->y());
+    ImagePlateauMouseMove(buttons, modifiers, x - controls_.ImagePlateau->x(),
+                          y - controls_.ImagePlateau->y());
 }
 
 void TFrmTalvor4::ImagePlateauMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x,
@@ -404,15 +404,15 @@ void TFrmTalvor4::BoardCleared()
     history_.GameStarted();
     scores_.GameStarted();
     ShowUndo();
-    ImagePlateau->repaint();
+    controls_.ImagePlateau->repaint();
     opponent_.Turn();
     values_->Cleared();
 }
 
 void TFrmTalvor4::CountersChanged()
 {
-    LbCountrouge->SetCaption(QString::number(game_.State().LbCountrouge));
-    LbCountJaune->SetCaption(QString::number(game_.State().LbCountJaune));
+    controls_.LbCountrouge->SetCaption(QString::number(game_.State().LbCountrouge));
+    controls_.LbCountJaune->SetCaption(QString::number(game_.State().LbCountJaune));
 }
 
 void TFrmTalvor4::PlayRecorded(int col, int row)
@@ -482,15 +482,15 @@ void TFrmTalvor4::PlayLine(int line, WindowStates::State as)
 
 void TFrmTalvor4::ShowCountdownAt(Magnet magnet)
 {
-    for (std::size_t i = 0; i < countdowns_.size(); ++i) {
-        countdowns_[i]->setVisible(i == IndexOf(magnet));
+    for (std::size_t i = 0; i < controls_.countdowns.size(); ++i) {
+        controls_.countdowns[i]->setVisible(i == IndexOf(magnet));
     }
 }
 
 void TFrmTalvor4::ShowCountdownValue()
 {
     const QString caption = QString::number(game_.State().Tornado.Value());
-    for (CaptionLabel* label : countdowns_) {
+    for (CaptionLabel* label : controls_.countdowns) {
         label->SetCaption(caption);
     }
 }

@@ -9,6 +9,7 @@
 #include "rules/RelayedRandom.h"
 #include "rules/SoundPlayer.h"
 #include "window/GameMenu.h"
+#include "window/HelpWindows.h"
 #include "window/NetworkController.h"
 #include "window/OpponentController.h"
 #include "window/Scores.h"
@@ -62,11 +63,11 @@ public:
     const PointerTracker& Pointer() const { return pointer_; }
     const TPion* PawnInHand() const { return CurrentPion_.get(); }
     const TPion* PawnAt(int col, int row) const;
-    const PictureControl& BoardPicture() const { return *ImagePlateau; }
-    const PictureControl& MagnetPicture(Magnet magnet) const { return *magnets_[IndexOf(magnet)]; }
-    const CaptionLabel& RedCounter() const { return *LbCountrouge; }
-    const CaptionLabel& YellowCounter() const { return *LbCountJaune; }
-    const CaptionLabel& CountdownLabel(Magnet magnet) const { return *countdowns_[IndexOf(magnet)]; }
+    const PictureControl& BoardPicture() const { return *controls_.ImagePlateau; }
+    const PictureControl& MagnetPicture(Magnet magnet) const { return *controls_.magnets[IndexOf(magnet)]; }
+    const CaptionLabel& RedCounter() const { return *controls_.LbCountrouge; }
+    const CaptionLabel& YellowCounter() const { return *controls_.LbCountJaune; }
+    const CaptionLabel& CountdownLabel(Magnet magnet) const { return *controls_.countdowns[IndexOf(magnet)]; }
     const QTimer& TornadoTimer() const { return tornado_.Timer1(); }
     // A strike of the tornado is under way, from its sound to its drop.
     bool Striking() const { return tornado_.Striking(); }
@@ -185,13 +186,16 @@ private:
     void ShowCountdownValue();
     void ShowDropStep(QRect& previous);
 
-    // Controls in drawing order, owned by the window; the magnets' pictures
-    // and the countdown labels beside them by Magnet.
-    PictureControl* ImagePlateau;
-    std::array<PictureControl*, kMagnetCount> magnets_;
-    CaptionLabel* LbCountrouge;
-    CaptionLabel* LbCountJaune;
-    std::array<CaptionLabel*, kMagnetCount> countdowns_;
+    // The controls in drawing order, owned by the window as its Qt children;
+    // the magnets' pictures and the countdown labels beside them by Magnet.
+    struct Controls {
+        PictureControl* ImagePlateau = nullptr;
+        std::array<PictureControl*, kMagnetCount> magnets{};
+        CaptionLabel* LbCountrouge = nullptr;
+        CaptionLabel* LbCountJaune = nullptr;
+        std::array<CaptionLabel*, kMagnetCount> countdowns{};
+    };
+    Controls controls_;
 
     SoundSwitch sound_;
     // The draws of the rules and the tornado: the own source's, or in network play the host's.
@@ -206,6 +210,7 @@ private:
     PointerTracker pointer_;
     std::unique_ptr<TPion> CurrentPion_;
     GameMenu menu_;
+    HelpWindows help_{*this, menu_};
     UndoHistory history_;
     Scores scores_;
     WindowStates states_;

@@ -74,16 +74,21 @@ MAGNET_SHOWN_SHARE = 0.9
 COUNTDOWN_RECTS = {side: LAYOUT["Countdown" + side.capitalize()] + LABEL_SIZE for side in SIDES}
 PAWN_FILES = {"red": "Pion rouge.bmp", "yellow": "Pion jaune.bmp", "bi": "Pion bi.bmp"}
 
+# The locale variables a game starts with unless a test gives others: the
+# game's own French, whatever the desktop running the tests speaks.
+FRENCH = {"LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": "", "LANG": "fr_FR.UTF-8"}
+
 # Menu positions, as counted by Down presses from a freshly opened menu.
 MENU_UNDO = 1
 MENU_OPPONENT = 2
-MENU_STATISTICS = 3
-MENU_MODES = 4
-MENU_LEFT_MAGNET = 6
-MENU_RESTART = 9
-MENU_SAVE = 10
-MENU_LOAD = 11
-MENU_CLOSE = 12
+MENU_HELP = 3
+MENU_STATISTICS = 4
+MENU_MODES = 5
+MENU_LEFT_MAGNET = 7
+MENU_RESTART = 10
+MENU_SAVE = 11
+MENU_LOAD = 12
+MENU_CLOSE = 13
 MODES_TORNADO = 4  # in the submenu, whose first item is highlighted on opening
 
 # SDL's disk driver writes what the device plays: 44.1 kHz, 16-bit signed
@@ -482,8 +487,11 @@ class GameTestCase(unittest.TestCase):
                     shutil.copy2(cue, self.layout / "audio" / cue.name)
         runtime = self.tmp / "runtime"  # shared by the games of a test, as by one user's programs
         runtime.mkdir(mode=0o700, exist_ok=True)
-        # The statistics are the test's own too, kept from one start to the next.
-        env = {"XDG_RUNTIME_DIR": str(runtime), "XDG_DATA_HOME": str(self.tmp / "data"), "SDL_AUDIODRIVER": "dummy"}
+        # The game speaks the caller's language: the tests read its French
+        # unless they ask for another. The statistics are the test's own too,
+        # kept from one start to the next.
+        env = {"XDG_RUNTIME_DIR": str(runtime), "XDG_DATA_HOME": str(self.tmp / "data"), "SDL_AUDIODRIVER": "dummy",
+               **FRENCH}
         if record_sound:
             self.sound = SoundOutput(self.tmp / "sound.raw")
             self.addCleanup(self.sound.close)

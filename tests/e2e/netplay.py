@@ -33,14 +33,16 @@ SELECTION_MARKER = "-"
 TCP_LISTEN = "0A"
 # The context menu: its items' captions start MENU_TEXT_LEFT pixels in, their
 # check boxes between MENU_BOX_LEFT and them; the four magnets follow
-# "Annuler le coup", "Adversaire", "Statistiques…" and "Mode de jeu".
+# "Annuler le coup", "Adversaire", "Aide", "Statistiques…" and "Mode de jeu".
 MENU_TEXT_LEFT = 28
 MENU_BOX_LEFT = 4
 MENU_SEPARATOR_HEIGHT = 2
-MENU_ITEMS = 12
-MENU_MAGNETS = 4
+MENU_ITEMS = 13
+MENU_MAGNETS = 5
 MENU_UNDO_ITEM = 0
 MENU_RESTART_ITEM = MENU_MAGNETS + len(harness.SIDES)
+# Where the joiner's box goes to be read, out of the way of the host's in the middle.
+SECOND_BOX_CORNER = (MAIN_SIZE[0] + 100, MAIN_SIZE[1] + 250)
 # A box's lines: runs of rows with ink, apart by at least this many rows.
 LINE_GAP = 3
 LINE_INSET = 4  # rows into a line from its first or last row of ink
@@ -79,10 +81,10 @@ class NetworkTestCase(harness.GameTestCase):
 
     screen_size = (2 * MAIN_SIZE[0] + 20, 1500)
 
-    def start_player(self, name, left):
+    def start_player(self, name, left, **extra_env):
         """Starts a game of its own folder and moves its window to `left`, at the top."""
         known = {w.id for w in self.viewable(MAIN_TITLE, MAIN_SIZE)}
-        self.launch(folder=name.encode())
+        self.launch(folder=name.encode(), **extra_env)
         main = wait_for(lambda: next((w for w in self.viewable(MAIN_TITLE, MAIN_SIZE) if w.id not in known), None),
                         f"{name}'s main window")
         self.x("xdotool", "windowmove", main.id, str(left), "0")
@@ -176,6 +178,17 @@ class NetworkTestCase(harness.GameTestCase):
     def selection(self):
         return self.x("xclip", "-o", "-selection", "primary", check=False)
 
+    def announcements(self, host, joiner, boxes):
+        """The texts of the host's and the joiner's boxes, `boxes`, each closed
+        once read; the joiner's is moved apart from the host's first."""
+        self.x("xdotool", "windowmove", boxes[1].id, *map(str, SECOND_BOX_CORNER))
+        texts = []
+        for player in (host, joiner):
+            box = self.wait_box_of(player)
+            texts.append(self.box_text(box))
+            self.close_box_of(box)
+        return texts
+
     def close_box_of(self, box):
         """Closes a box by its default button, once it has the keyboard."""
         self.x("xdotool", "windowfocus", "--sync", box.id)
@@ -213,10 +226,11 @@ class NetworkTestCase(harness.GameTestCase):
         code = wait_for(lambda: CODE.fullmatch(self.selection()) and self.selection(), "the code in the selection")
         return box, port, code
 
-    def join(self, player, address, code):
-        """Fills the join dialog and presses Enter; returns the dialog."""
+    def join(self, player, address, code, title=JOIN_TITLE):
+        """Fills the join dialog, titled `title` in the player's language, and
+        presses Enter; returns the dialog."""
         self.open_opponent_item(player, OPPONENT_JOIN)
-        dialog = self.wait_dialog(player, JOIN_TITLE)
+        dialog = self.wait_dialog(player, title)
         self.x("xdotool", "type", "--delay", "20", address)
         self.keys("Tab")
         self.x("xdotool", "type", "--delay", "20", code)

@@ -7,7 +7,7 @@ host, decides a bi pawn and a tornado's strike for a real joiner."""
 import harness
 import netpeer
 import netplay
-from harness import MAIN_SIZE, MENU_LEFT_MAGNET, MENU_MODES, MODES_TORNADO, ROWS, wait_for
+from harness import MENU_LEFT_MAGNET, MENU_MODES, MODES_TORNADO, ROWS, wait_for
 
 MODES_BI = 2  # Down presses to "Ajouter pion bi aléatoirement" in "Mode de jeu"
 OUTCOMES = ("Joueur 1 à gagné", "Joueur 2 à gagné", "Partie nulle")
@@ -18,8 +18,6 @@ MOVES_TO_AN_END = 60  # 42 cells, and room for the tornado's drops
 SECOND_GAME_MOVES = 2
 STRIKE_POINTER = (4, 3)
 STRIKE_TIMEOUT = 22 + harness.TIMEOUT  # 22 ticks of a second, then the usual bound
-# Where the joiner's box goes, out of the way of the host's in the middle.
-SECOND_BOX_CORNER = (MAIN_SIZE[0] + 100, MAIN_SIZE[1] + 250)
 
 
 def next_due(added, clicked):
@@ -118,13 +116,8 @@ class TwoGames(netplay.NetworkTestCase):
         board, boxes = self.play({"red": host, "yellow": joiner}, {(1, ROWS): "red"}, "yellow", MOVES_TO_AN_END)
         self.assertIsNotNone(boxes, f"no end after {MOVES_TO_AN_END} moves: {board}")
 
-        # Both announce the same end; the boxes are moved apart to be read.
-        self.x("xdotool", "windowmove", boxes[1].id, *map(str, SECOND_BOX_CORNER))
-        texts = []
-        for player in (host, joiner):
-            box = self.wait_box_of(player)
-            texts.append(self.box_text(box))
-            self.close_box_of(box)
+        # Both announce the same end.
+        texts = self.announcements(host, joiner, boxes)
         self.assertIn(texts[0], OUTCOMES)
         self.assertEqual(texts[1], texts[0], "the games announced different ends")
 

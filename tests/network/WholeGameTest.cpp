@@ -1,93 +1,181 @@
-#include "network/Checks.h"
 #include "network/Host.h"
 #include "network/Joiner.h"
 #include "network/Link.h"
+#include "network/Session.h"
 
 #include "rules/FindLanding.h"
+#include "rules/RelayedRandom.h"
 #include "tests/rules/BoardText.h"
+#include "window/Tornado.h"
+#include "window/WindowStates.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <random>
 
-// Two games of the rules, one behind each end of a connection, play several
-// whole games with bi pawns and the tornado as the protocol says: the host
-// decides every move, draw and tick, the joiner plays what it is sent and
-// compares. Both end in
-// the same state, having done the same things in the same order.
+// Two games of the rules, one behind each end of a connection, each played by
+// the game's own network session and struck by the game's own tornado, play
+// several whole games with bi pawns and strikes: the host's player and the
+// joiner's click at random, the host's timer ticks before each of its moves.
+// Both end in the same state, having done the same things in the same order.
 
 namespace {
 
 constexpr int kWaitMs = 60'000;
-constexpr int kPlays = 200;  // several games of at most 42 moves
-constexpr int kHostColour = PawnKind::Red;
-constexpr int kJoinerColour = PawnKind::Yellow;
-constexpr int kMagnets = 4;  // a strike's draw names one of them
+constexpr int kPlays = 200;     // several games of at most 42 moves
+constexpr int kTicksAMove = 3;  // the tornado strikes every 21 ticks
 
-// The host's chance, remembering its last draw to send it.
-class RememberedDraws final : public RandomSource {
+// A side's own chance, drawn from a seeded sequence.
+class SeededDraws final : public RandomSource {
 public:
-    std::optional<int> last;
-    int Draw(int n) override
-    {
-        last = int(engine_() % unsigned(n));
-        return *last;
-    }
+    explicit SeededDraws(unsigned seed) : engine_(seed) {}
+    int Draw(int n) override { return int(engine_() % unsigned(n)); }
 
 private:
-    std::minstd_rand engine_{2024};
-};
-
-// The joiner's chance: the draw the host sent with its PLAY.
-class ReplayedDraws final : public RandomSource {
-public:
-    std::optional<int> next;
-    int Draw(int) override { return std::exchange(next, std::nullopt).value_or(-1); }
-};
-
-class Code final : public RandomSource {
-public:
-    int Draw(int) override { return 1234; }
-};
-
-// One end's game, its window as a recorder.
-struct Seat {
-    Recorder window;
-    Game game;
-    Seat(RandomSource& random) : game(window, window, random) {}
+    std::minstd_rand engine_;
 };
 
 // A cell whose line has a landing, picked at random.
-net::Move Pick(const GameState& state, std::minstd_rand& picker)
+net::Point Pick(const GameState& state, std::minstd_rand& picker)
 {
     for (;;) {
         int col = 1 + int(picker() % Plateau::kColumns);
         int row = 1 + int(picker() % Plateau::kRows);
-        const net::Move move{col, row};
+        const net::Point cell{col, row};
         if (FindLanding(state.Board, state.ActiveMagnet, col, row))
-            return move;
+            return cell;
     }
 }
 
-void Apply(Game& game, const net::Settings& settings)
-{
-    game.SetActiveMagnet(settings.magnet);
-    game.SetMode1(settings.mode1);
-    game.SetAjouterpionbi(settings.bi);
-    game.SetTornade(settings.tornado);
-    game.SetSignal3pionsaligns(settings.warn);
-    game.ResetBoard();
-}
+// One end: the rules' game as the window holds it, the tornado that strikes
+// it, and the session that plays it over the link. An outcome's box is closed
+// from the event loop, as a player would close it.
+class Side final : public net::Board {
+public:
+    Side(bool hosting, net::Link& link, unsigned seed)
+        : link_(link), own_(seed), random_(own_), game_(log_, log_, random_), picker_(seed),
+          states_([] { return false; }, [this] { Settle(); },
+                  [this](std::function<void()> call) {
+                      QMetaObject::invokeMethod(&window_, std::move(call), Qt::QueuedConnection);
+                  }),
+          tornado_(window_, game_, log_, random_, states_,
+                   {
+                       [this](Magnet magnet) { shownMagnet_ = magnet; },
+                       [this] { session_.ForcedDrop(); },
+                       [this] { game_.SetActiveMagnet(shownMagnet_); },
+                   },
+                   [] {}),
+          session_(hosting, *this, random_,
+                   {
+                       [this](const net::Message& message) { link_.Send(message); },
+                       [this](net::Failure failure) { failures << net::Text(failure); },
+                       [this] { Settle(); },
+                   })
+    {
+        random_.SetRelayed(true);
+        QObject::connect(&link_, &net::Link::Received, &window_, [this](const net::Message& message) {
+            if (!session_.Receive(message))
+                failures << QStringLiteral("flood");
+            Settle();
+        });
+    }
 
-long Count(const std::vector<std::string>& log, std::string_view prefix)
-{
-    return std::count_if(log.begin(), log.end(),
-                         [&](const std::string& entry) { return entry.starts_with(prefix); });
-}
+    QStringList failures;
+    int outcomes = 0;
+    int strikes = 0;
+
+    net::Session& Session() { return session_; }
+    const GameState& State() const override { return game_.State(); }
+    const std::vector<std::string>& Log() const { return log_.log; }
+
+    // The own player's move, once due and settled; the host's timer ticks
+    // first, as a player thinks for a few seconds.
+    bool Step(int& plays)
+    {
+        if (!Settled() || session_.RemoteDue() || plays >= kPlays)
+            return false;
+        for (int tick = 0; session_.Hosting() && tick < kTicksAMove; ++tick) {
+            session_.TimerTick();
+            if (!Settled() || session_.RemoteDue())
+                return true;  // a strike under way, or its drop passed the turn
+        }
+        // A strike's magnet may leave no line open: the player starts again.
+        if (!AnyLanding(game_.State().Board, game_.State().ActiveMagnet)) {
+            session_.Restart();
+            return true;
+        }
+        const net::Point cell = Pick(game_.State(), picker_);
+        pointer_ = cell;
+        session_.PawnInHandMoved(cell);
+        session_.LocalMove(cell.col, cell.row);
+        ++plays;
+        return true;
+    }
+
+    // net::Board
+    Outcome Play(int col, int row, bool) override
+    {
+        const WindowStates::Scope dropping(states_, WindowStates::State::Dropping);
+        const Outcome outcome = game_.PlayMove(col, row);
+        if (outcome.Over()) {
+            ++outcomes;
+            states_.Enter(WindowStates::State::BoxOpen);
+            QMetaObject::invokeMethod(
+                &window_,
+                [this] {
+                    game_.ResetBoard();
+                    session_.GameConcluded();
+                    states_.Leave(WindowStates::State::BoxOpen);
+                },
+                Qt::QueuedConnection);
+        }
+        return outcome;
+    }
+    void Preview(int, int) override {}
+    std::optional<net::Point> PointerCell() const override { return pointer_; }
+    void NewGame() override { game_.NewGame(); }
+    void ApplySettings(const net::Settings& settings) override
+    {
+        shownMagnet_ = settings.magnet;
+        game_.SetActiveMagnet(settings.magnet);
+        game_.SetMode1(settings.mode1);
+        game_.SetAjouterpionbi(settings.bi);
+        game_.SetTornade(settings.tornado);
+        game_.SetSignal3pionsaligns(settings.warn);
+    }
+    void Tick(std::function<void()> done) override
+    {
+        if (game_.State().Tornado.Value() == 0)
+            ++strikes;
+        tornado_.Advance(std::move(done));
+    }
+
+private:
+    bool Settled() const { return !states_.Busy() && !states_.In(WindowStates::State::Tornado); }
+    void Settle()
+    {
+        QMetaObject::invokeMethod(
+            &window_, [this] { session_.HandleWaiting([this] { return Settled(); }); }, Qt::QueuedConnection);
+    }
+
+    net::Link& link_;
+    QWidget window_;
+    Recorder log_;
+    SeededDraws own_;
+    RelayedRandom random_;
+    Game game_;
+    std::minstd_rand picker_;
+    WindowStates states_;
+    Magnet shownMagnet_ = Magnet::Bas;
+    Tornado tornado_;
+    std::optional<net::Point> pointer_;
+    net::Session session_;
+};
 
 }  // namespace
 
@@ -116,8 +204,7 @@ void TestWholeGame::bothBoardsStayIdentical()
     // The moves come as fast as the loop runs: no rate limit.
     net::Timing timing;
     timing.rate = std::chrono::milliseconds(0);
-    Code code;
-    net::Host host(timing, &code);
+    net::Host host(timing);
     QVERIFY(host.Listen(0));
     net::Joiner joiner(timing);
     QSignalSpy joined(&joiner, &net::Joiner::Joined);
@@ -127,101 +214,36 @@ void TestWholeGame::bothBoardsStayIdentical()
     const auto joinerLink = joiner.TakeLink();
     QVERIFY(hostLink && joinerLink);
 
-    RememberedDraws hostDraws;
-    ReplayedDraws joinerDraws;
-    Seat atHost(hostDraws);
-    Seat atJoiner(joinerDraws);
-    std::minstd_rand picker(7);
-    QStringList faults;
+    Side atHost(true, *hostLink, 2024);
+    Side atJoiner(false, *joinerLink, 7);
+    atHost.ApplySettings(net::Settings{magnet, win, true, true, false, PawnKind::Red});
+    atHost.Session().Begin();
+
     int plays = 0;
-    int statesCompared = 0;
-
-    int strikes = 0;
-    int outcomes = 0;
-    bool joinerEnded = false;
-
-    // The state sent describes the board as the move left it; a game that
-    // ended starts the next once it has been sent.
-    const auto play = [&](const net::Move& move) {
-        hostDraws.last.reset();
-        const Outcome outcome = atHost.game.PlayMove(move.col, move.row);
-        hostLink->Send(net::Play{move.col, move.row, hostDraws.last});
-        hostLink->Send(net::State::From(atHost.game.State()));
-        ++plays;
-        if (outcome.Over()) {
-            ++outcomes;
-            atHost.game.ResetBoard();
-        }
-    };
-    // A tick before each of the host's moves; a strike drops the pawn in hand.
-    const auto tick = [&] {
-        if (atHost.game.TickTornado() == Countdown::TickResult::Count) {
-            hostLink->Send(net::Tick{});
-            return;
-        }
-        const auto drawn = Magnet(hostDraws.Draw(kMagnets));
-        atHost.game.SetActiveMagnet(drawn);
-        hostLink->Send(net::Tick{drawn});
-        ++strikes;
-        play(Pick(atHost.game.State(), picker));
-    };
-    const auto hostTurn = [&] {
-        const auto due = [&] {
-            return plays < kPlays && faults.isEmpty() && atHost.game.State().SideDue == kHostColour;
-        };
-        while (due()) {
-            tick();
-            if (due())
-                play(Pick(atHost.game.State(), picker));
-        }
-    };
-    connect(hostLink.get(), &net::Link::Received, this, [&](const net::Message& message) {
-        const net::Move& move = std::get<net::Move>(message);
-        if (const auto fault = net::CheckMove(atHost.game.State(), kJoinerColour, move)) {
-            faults << QStringLiteral("host: %1").arg(net::Text(*fault));
-            return;
-        }
-        play(move);
-        hostTurn();
+    QTimer driver;
+    connect(&driver, &QTimer::timeout, this, [&] {
+        atHost.Step(plays);
+        atJoiner.Step(plays);
     });
-    connect(joinerLink.get(), &net::Link::Received, this, [&](const net::Message& message) {
-        if (const auto* settings = std::get_if<net::Settings>(&message)) {
-            Apply(atJoiner.game, *settings);
-        } else if (const auto* ticked = std::get_if<net::Tick>(&message)) {
-            if (const auto fault = net::CheckTick(atJoiner.game.State(), *ticked))
-                faults << QStringLiteral("joiner: %1").arg(net::Text(*fault));
-            atJoiner.game.TickTornado();
-            if (ticked->strike)
-                atJoiner.game.SetActiveMagnet(*ticked->strike);
-        } else if (const auto* played = std::get_if<net::Play>(&message)) {
-            if (const auto fault = net::CheckPlay(atJoiner.game.State(), *played))
-                faults << QStringLiteral("joiner: %1").arg(net::Text(*fault));
-            joinerDraws.next = played->draw;
-            joinerEnded = atJoiner.game.PlayMove(played->col, played->row).Over();
-        } else if (const auto* state = std::get_if<net::State>(&message)) {
-            ++statesCompared;
-            if (!state->Matches(atJoiner.game.State()))
-                faults << QStringLiteral("joiner: the boards differ after play %1").arg(statesCompared);
-            if (std::exchange(joinerEnded, false))
-                atJoiner.game.ResetBoard();
-            if (statesCompared < kPlays && faults.isEmpty() && atJoiner.game.State().SideDue == kJoinerColour)
-                joinerLink->Send(Pick(atJoiner.game.State(), picker));
-        }
-    });
+    driver.start(0);
+    const auto done = [&] {
+        return !atHost.failures.isEmpty() || !atJoiner.failures.isEmpty() ||
+               (plays >= kPlays && atJoiner.State() == atHost.State() && !atHost.Session().Waiting() &&
+                !atJoiner.Session().Waiting());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(done(), kWaitMs);
+    driver.stop();
 
-    Apply(atHost.game, net::Settings{magnet, win, true, true, false, kHostColour});
-    hostLink->Send(net::Settings::From(atHost.game.State(), kHostColour));
-    hostTurn();
-    QTRY_VERIFY_WITH_TIMEOUT(statesCompared == kPlays || !faults.isEmpty(), kWaitMs);
-
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    QVERIFY(atJoiner.game.State() == atHost.game.State());
-    QVERIFY(atJoiner.window.log == atHost.window.log);
+    QVERIFY2(atHost.failures.isEmpty(), qPrintable(atHost.failures.join(QLatin1Char('\n'))));
+    QVERIFY2(atJoiner.failures.isEmpty(), qPrintable(atJoiner.failures.join(QLatin1Char('\n'))));
+    QVERIFY(atJoiner.State() == atHost.State());
+    QVERIFY(atJoiner.Log() == atHost.Log());
     // The games went as far as the case is about: bi pawns, strikes and outcomes.
-    QVERIFY(Count(atHost.window.log, "boing5.wav") > 0);
-    QVERIFY(strikes > 0);
-    QVERIFY(outcomes >= 2);
+    QVERIFY(std::count(atHost.Log().begin(), atHost.Log().end(), "boing5.wav") > 0);
+    QVERIFY(atHost.strikes > 0);
+    QCOMPARE(atJoiner.strikes, atHost.strikes);
+    QVERIFY(atHost.outcomes >= 2);
 }
 
-QTEST_GUILESS_MAIN(TestWholeGame)
+QTEST_MAIN(TestWholeGame)
 #include "WholeGameTest.moc"

@@ -91,7 +91,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "section is '$(field Section)'"
 [ "$(field Maintainer)" = "$maintainer" ] || fail "maintainer is '$(field Maintainer)', not $maintainer"
 depends="$(field Depends)"
-for needed in qt6-qpa-plugins fonts-liberation libqt6widgets6 libsdl2-2.0-0 libjpeg62-turbo; do
+for needed in qt6-qpa-plugins qt6-translations-l10n fonts-liberation libqt6widgets6 libsdl2-2.0-0 libjpeg62-turbo; do
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 build_only="$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}' \

@@ -74,15 +74,15 @@ void MenuTornadoTest::menuItemsInOrder()
     WindowFixture f;
     const QMenu* menu = f.window->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(menu != nullptr);
-    // Undo, the opponent's submenu and their separator come first; the game's
-    // own items follow in their order.
+    // Undo, the opponent's and the help submenus and their separator come
+    // first; the game's own items follow in their order.
     QStringList top;
     for (QAction* action : menu->actions()) {
         top << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
-    QCOMPARE(top, (QStringList{"Annuler le coup", "Adversaire", "Statistiques…", "-", "Mode de jeu", "Aimanter en haut",
-                               "Aimanter à gauche", "Aimanter en bas", "Aimanter à droite", "Recommencer",
-                               "Enregister la partie", "Charger une partie", "Fermer"}));
+    QCOMPARE(top, (QStringList{"Annuler le coup", "Adversaire", "Aide", "Statistiques…", "-", "Mode de jeu",
+                               "Aimanter en haut", "Aimanter à gauche", "Aimanter en bas", "Aimanter à droite",
+                               "Recommencer", "Enregister la partie", "Charger une partie", "Fermer"}));
     const QList<QAction*> modes = f.Item(QStringLiteral("Mode de jeu"))->menu()->actions();
     QStringList sub;
     for (QAction* action : modes) {
@@ -92,7 +92,7 @@ void MenuTornadoTest::menuItemsInOrder()
                                "Ajouter pion bi aléatoirement", "Tornade", "Signaler si 3 pions sont alignés",
                                "-", "Son"}));
     QString marks;
-    for (QAction* action : menu->actions().mid(4) + modes) {
+    for (QAction* action : menu->actions().mid(5) + modes) {
         marks += action->isChecked() ? 'X' : '.';
     }
     QCOMPARE(marks, QStringLiteral("...X.....X.....X"));  // "Aimanter en bas", "pour gagner", "Son"
