@@ -162,8 +162,8 @@ void MoveValuesTest::valuesEqualTheEngineUnderEveryMagnet_data()
     QTest::addColumn<bool>("loseMode");
     QTest::addColumn<QString>("lines");
     // Far enough into the game for every value to be proven in moments.
-    const char* const columns = "44433225566117";
-    const char* const rows = "33344225511663";
+    const char* const columns = "4443322556611772";
+    const char* const rows = "3334422551166325";
     for (const Magnet magnet : {Magnet::Bas, Magnet::Haut, Magnet::Gauche, Magnet::Droit}) {
         for (const bool lose : {false, true}) {
             const QString name =
