@@ -1,6 +1,7 @@
 // The main window's cost, offscreen. A pointer move (preview, cue, mask) must be
 // handled well within a frame: median under 1 ms. A drop of six rows must keep to
-// its 300 ms of travel: the whole move within 10 ms of it.
+// its 300 ms of travel: the whole move within 10 ms of it, with the values of the
+// moves shown or not (their analysis then runs on its own thread meanwhile).
 #include "Offscreen.h"
 #include "pawns/DropAnimation.h"
 #include "pawns/PixelToCell.h"
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -58,12 +60,31 @@ public:
     void Announce(const QString&, std::function<void()> closed) override { closed(); }
 };
 
+// The real drop clock, which also keeps the work of each step of a drop: the
+// time from one wake to the next wait.
+class FrameClock final : public DropClock {
+public:
+    std::vector<double> frames;  // seconds
+
+    void Begin() { woken_ = Clock::now(); }
+    Clock::time_point Now() override { return Clock::now(); }
+    void SleepUntil(Clock::time_point deadline) override
+    {
+        frames.push_back(std::chrono::duration<double>(Clock::now() - woken_).count());
+        std::this_thread::sleep_until(deadline);
+        woken_ = Clock::now();
+    }
+
+private:
+    Clock::time_point woken_ = Clock::now();
+};
+
 struct BenchWindow {
     SilentPlayer sound;
     FixedRandom random;
     NoDialogs dialogs;
     RecordedErrors messages;
-    SteadyDropClock clock;
+    FrameClock clock;
     std::unique_ptr<TFrmTalvor4> window =
         std::make_unique<TFrmTalvor4>(sound, random, dialogs, messages, clock);
 
@@ -81,15 +102,17 @@ struct BenchWindow {
         return true;
     }
 
-    // Starts a new game as "Recommencer" does.
-    void Restart()
+    // Chooses the menu item, as a player does.
+    void Choose(QLatin1StringView item)
     {
         for (QAction* action : window->findChildren<QAction*>()) {
-            if (action->text() == QLatin1String("Recommencer")) {
+            if (action->text() == item) {
                 action->trigger();
             }
         }
     }
+    // Starts a new game as "Recommencer" does.
+    void Restart() { Choose(QLatin1StringView("Recommencer")); }
 
     // The pointer at the centre of the 1-based cell, no button held.
     void PointAt(int col, int row)
@@ -187,16 +210,24 @@ constexpr double kIdealSixRowsMs = 300.0;
 
 // A click with the pointer over an empty column: the pawn travels all six rows,
 // then the turn, the next pawn and the outcome check. The board is emptied and the
-// pointer placed before each timed click.
-void DropSixRows(benchmark::State& state)
+// pointer placed before each timed click. Besides the whole drop: the work of
+// each step of its travel (frame), and the event loop's turn once it is over,
+// where the values of the moves, when shown, stop their analysis and start the
+// next one.
+void DropSixRows(benchmark::State& state, bool valuesShown)
 {
     BenchWindow bench;
     if (!bench.Show(state)) {
         return;
     }
+    if (valuesShown) {
+        bench.Choose(QLatin1StringView("Afficher la valeur des coups"));
+    }
     const GameState& game = bench.window->State();
     ColumnSweep sweep;
     std::vector<double> samples;
+    std::vector<double> after;
+    bench.clock.frames.clear();
     for (auto _ : state) {
         bench.Restart();
         const int col = sweep.Next();
@@ -205,6 +236,7 @@ void DropSixRows(benchmark::State& state)
         const int kind = game.CurrentKind;
 
         const auto start = Clock::now();
+        bench.clock.Begin();
         bench.window->ImagePlateauClick();
         const auto elapsed = Clock::now() - start;
 
@@ -214,13 +246,24 @@ void DropSixRows(benchmark::State& state)
             state.SkipWithError("the pawn was meant to land on the bottom row");
             break;
         }
+        const auto settling = Clock::now();
         QCoreApplication::processEvents();
+        after.push_back(Seconds(Clock::now() - settling));
     }
     ReportSpread(state, std::move(samples), kMilliseconds, "ms");
+    ReportSpread(state, std::move(bench.clock.frames), kMilliseconds, "frame_ms");
+    ReportSpread(state, std::move(after), kMilliseconds, "after_ms");
     state.counters["overrun_median_ms"] = state.counters["median_ms"].value - kIdealSixRowsMs;
     state.counters["overrun_max_ms"] = state.counters["max_ms"].value - kIdealSixRowsMs;
 }
-BENCHMARK(DropSixRows)->UseManualTime()->Iterations(kDrops)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DropSixRows, values_off, false)
+    ->UseManualTime()
+    ->Iterations(kDrops)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DropSixRows, values_shown, true)
+    ->UseManualTime()
+    ->Iterations(kDrops)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

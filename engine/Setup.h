@@ -23,6 +23,8 @@ struct Setup {
     int yellowSupply = GameState::kFullSupply;
     int kindDue = PawnKind::Red;  // the kind of the pawn in hand: 1 red, 2 yellow, 3 bi
     int side = PawnKind::Red;     // who drops it: kindDue, or for a bi pawn the colour the turn rule gave
+
+    bool operator==(const Setup&) const = default;
 };
 
 }  // namespace engine

@@ -157,9 +157,10 @@ budget("pointer move across columns, median",
        figure("window", "PointerMoveAcrossColumns/handler_and_mask", "median_us"), 1000, "us")
 budget("  the same with painting, median",
        figure("window", "PointerMoveAcrossColumns/with_painting", "median_us"), 1000, "us")
-budget("drop of six rows, median overrun of 300 ms",
-       figure("window", "DropSixRows", "overrun_median_ms"), 10, "ms")
-budget("  worst overrun", figure("window", "DropSixRows", "overrun_max_ms"), 10, "ms")
+for run, shown in (("DropSixRows/values_off", ""), ("DropSixRows/values_shown", ", values of the moves shown")):
+    budget(f"drop of six rows{shown}, median overrun of 300 ms",
+           figure("window", run, "overrun_median_ms"), 10, "ms")
+    budget("  worst overrun", figure("window", run, "overrun_max_ms"), 10, "ms")
 sound = [figure("sound", f"PlayWaveWithoutWaiting/{args}") for args in ("22050/1", "44100/2")]
 budget("starting a cue (worst of the two formats)", max(sound) if None not in sound else None, 2000, "us")
 budget("cue on a closed device, to its first samples, p95",

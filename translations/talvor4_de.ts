@@ -197,6 +197,10 @@
         <source>Statistiques…</source>
         <translation>Statistik…</translation>
     </message>
+    <message>
+        <source>Afficher la valeur des coups</source>
+        <translation>Wert jedes Zuges anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindows</name>
@@ -257,6 +261,28 @@
     <message>
         <source>Connexion…</source>
         <translation>Verbindung wird hergestellt…</translation>
+    </message>
+</context>
+<context>
+    <name>MoveValuesView</name>
+    <message>
+        <source>G</source>
+        <comment>the move wins</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>the move draws</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>the move loses</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Mémoire insuffisante pour afficher la valeur des coups</source>
+        <translation>Nicht genug Speicher, um den Wert jedes Zuges anzuzeigen</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,10 @@
         <source>Statistiques…</source>
         <translation>Statistics…</translation>
     </message>
+    <message>
+        <source>Afficher la valeur des coups</source>
+        <translation>Show the value of each move</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindows</name>
@@ -257,6 +261,28 @@
     <message>
         <source>Connexion…</source>
         <translation>Connecting…</translation>
+    </message>
+</context>
+<context>
+    <name>MoveValuesView</name>
+    <message>
+        <source>G</source>
+        <comment>the move wins</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>the move draws</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>the move loses</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Mémoire insuffisante pour afficher la valeur des coups</source>
+        <translation>Not enough memory to show the value of each move</translation>
     </message>
 </context>
 <context>

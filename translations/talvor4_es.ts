@@ -197,6 +197,10 @@
         <source>Statistiques…</source>
         <translation>Estadísticas…</translation>
     </message>
+    <message>
+        <source>Afficher la valeur des coups</source>
+        <translation>Mostrar el valor de cada jugada</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindows</name>
@@ -257,6 +261,28 @@
     <message>
         <source>Connexion…</source>
         <translation>Conectando…</translation>
+    </message>
+</context>
+<context>
+    <name>MoveValuesView</name>
+    <message>
+        <source>G</source>
+        <comment>the move wins</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>the move draws</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>the move loses</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Mémoire insuffisante pour afficher la valeur des coups</source>
+        <translation>Memoria insuficiente para mostrar el valor de cada jugada</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,10 @@
         <source>Statistiques…</source>
         <translation>Statistiche…</translation>
     </message>
+    <message>
+        <source>Afficher la valeur des coups</source>
+        <translation>Mostra il valore di ogni mossa</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindows</name>
@@ -257,6 +261,28 @@
     <message>
         <source>Connexion…</source>
         <translation>Connessione in corso…</translation>
+    </message>
+</context>
+<context>
+    <name>MoveValuesView</name>
+    <message>
+        <source>G</source>
+        <comment>the move wins</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>the move draws</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>the move loses</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Mémoire insuffisante pour afficher la valeur des coups</source>
+        <translation>Memoria insufficiente per mostrare il valore di ogni mossa</translation>
     </message>
 </context>
 <context>

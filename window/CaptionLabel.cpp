@@ -7,21 +7,23 @@
 
 namespace {
 
-QFont CounterFont()
+constexpr int kCounterSize = 33;  // pixels
+
+}  // namespace
+
+QFont CaptionLabel::Font(int pixelSize)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(33);
+    font.setPixelSize(pixelSize);
     font.setBold(true);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
-}  // namespace
-
 CaptionLabel::CaptionLabel(QWidget* parent, QPoint position, QColor colour, const QString& caption)
     : KeyedWidget(parent), colour_(colour)
 {
-    setFont(CounterFont());
+    setFont(Font(kCounterSize));
     move(position);
     SetCaption(caption);
 }

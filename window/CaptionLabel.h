@@ -3,6 +3,7 @@
 #include "pawns/KeyedWidget.h"
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 // A counter on the main window: digits in Arial bold 33 px on the window's
@@ -16,6 +17,9 @@ class CaptionLabel final : public KeyedWidget {
 
 public:
     CaptionLabel(QWidget* parent, QPoint position, QColor colour, const QString& caption);
+
+    // Arial bold at that size, not antialiased: the window's captions' font.
+    static QFont Font(int pixelSize);
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);

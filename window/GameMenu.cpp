@@ -82,6 +82,7 @@ void GameMenu::AddOpponentMenu()
     Expert1 = Choice(opponents, levels, tr("Expert"), false);
     opponents->addSeparator();
     Suggerer1 = opponents->addAction(tr("Suggérer un coup"));
+    Valeurs1 = Item(opponents, tr("Afficher la valeur des coups"), true, false);
     opponents->addSeparator();
     Heberger1 = opponents->addAction(tr("Héberger une partie en réseau…"));
     Rejoindre1 = opponents->addAction(tr("Rejoindre une partie en réseau…"));

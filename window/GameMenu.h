@@ -25,7 +25,7 @@ public:
     QAction* Annulerlecoup1;
 
     // "Adversaire": who the computer plays, at which level, a suggested move,
-    // and a game against a player on another computer.
+    // the value of every move, and a game against a player on another computer.
     QAction* Adversaire1;
     QActionGroup* seats;
     QAction* Deuxjoueurs1;
@@ -37,6 +37,7 @@ public:
     QAction* Fort1;
     QAction* Expert1;
     QAction* Suggerer1;
+    QAction* Valeurs1;
     QAction* Heberger1;
     QAction* Rejoindre1;
     // The counts of every finished game.

@@ -5,6 +5,7 @@
 
 #include "pawns/PictureControl.h"
 #include "window/ComputerPlayer.h"
+#include "window/MoveValuesView.h"
 
 #include <QAction>
 #include <QMenu>
@@ -77,6 +78,7 @@ void TFrmTalvor4::Aimanthaut1Click(QAction* sender)
 
 void TFrmTalvor4::SettingsChanged(bool resets)
 {
+    values_->Check();
     if (network_.Connected()) {
         network_.SettingsChanged();
     } else if (resets) {

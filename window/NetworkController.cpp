@@ -326,10 +326,11 @@ void NetworkController::Stop()
 
 void NetworkController::Lock(bool connected)
 {
-    // Both: no undo, no load, no computer (its levels would start a new game
+    // Both: no undo, no load, no values of the moves (they would help one
+    // side only), no computer (its levels would start a new game
     // on one side only) and no second network game; the joiner plays with the
     // host's magnet, mode and options.
-    for (QAction* action : {menu_.Chargerunepartie1, menu_.Heberger1, menu_.Rejoindre1}) {
+    for (QAction* action : {menu_.Chargerunepartie1, menu_.Heberger1, menu_.Rejoindre1, menu_.Valeurs1}) {
         action->setEnabled(!connected);
     }
     menu_.seats->setEnabled(!connected);

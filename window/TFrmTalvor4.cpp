@@ -8,6 +8,7 @@
 #include "platform/PictureFile.h"
 #include "window/CaptionLabel.h"
 #include "window/ColourKeyMask.h"
+#include "window/MoveValuesView.h"
 #include "window/WindowLayout.h"
 
 #include <QContextMenuEvent>
@@ -56,12 +57,16 @@ TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& 
               }),
       tornado_(*this, game_, sound_, random_, states_,
                {
-                   [this](Magnet magnet) { ShowMagnetPicture(magnet); },
+                   [this](Magnet magnet) {
+                       values_->Changed();
+                       ShowMagnetPicture(magnet);
+                   },
                    [this] { ForcedDrop(); },
                    [this] {
                        SetMagnetMarks(ShownMagnet());
                        ShowCountdownAt(game_.State().ActiveMagnet);
                        ShowCountdownValue();
+                       values_->Check();
                    },
                },
                [this] { Timer1Timer(); }),
@@ -76,7 +81,7 @@ TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& 
                    [this](bool connected) { NetworkConnected(connected); },
                    [this](const QString& message) { ShowError(message); },
                }),
-      opponent_(menu_, game_, states_, std::move(tableMemory),
+      opponent_(menu_, game_, states_, tableMemory,
                 {
                     [this](int line) { PreviewLine(line); },
                     [this](int line) { PlayLine(line, WindowStates::State::ComputerDropping); },
@@ -99,6 +104,10 @@ TFrmTalvor4::TFrmTalvor4(SoundPlayer& sound, RandomSource& random, GameDialogs& 
     }
 
     CreateControls();
+    values_ = std::make_unique<MoveValuesView>(
+        *this, *mask_, *menu_.Valeurs1, game_, std::move(tableMemory),
+        MoveValuesView::Window{[this] { return tornado_.Striking(); },
+                               [this](const QString& message) { ShowError(message); }});
     ConnectMenu();
     FormCreate();
     scores_.Check();
@@ -378,6 +387,7 @@ void TFrmTalvor4::Conclude(const Outcome& outcome)
     // The board shows how the game ended until the box is closed; nothing is
     // played meanwhile.
     states_.Enter(WindowStates::State::BoxOpen);
+    values_->Concluded();
     messages_.Announce(OutcomeText(outcome), [window = QPointer<TFrmTalvor4>(this)] {
         if (!window) {
             return;
@@ -396,6 +406,7 @@ void TFrmTalvor4::BoardCleared()
     ShowUndo();
     controls_.ImagePlateau->repaint();
     opponent_.Turn();
+    values_->Cleared();
 }
 
 void TFrmTalvor4::CountersChanged()
@@ -415,6 +426,7 @@ void TFrmTalvor4::PlayRecorded(int col, int row)
 
 Outcome TFrmTalvor4::PlayNow(int col, int row)
 {
+    values_->Changed();
     const Outcome outcome = history_.Play(game_, col, row);
     ShowUndo();
     if (outcome.Over()) {

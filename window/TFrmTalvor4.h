@@ -30,6 +30,7 @@ class ColourKeyMask;
 class DropClock;
 class GameDialogs;
 class GameMessages;
+class MoveValuesView;
 class PictureControl;
 class QAction;
 class QTimer;
@@ -77,6 +78,8 @@ public:
     ComputerPlayer& Computer() { return opponent_.Computer(); }
     // Network play, whose timings tests shorten and whose port they leave to the system.
     NetworkController& Network() { return network_; }
+    // "Afficher la valeur des coups".
+    const MoveValuesView& MoveValues() const { return *values_; }
 
     // Handlers, named after the controls they belong to.
     void ImagePlateauClick() override;
@@ -213,6 +216,7 @@ private:
     WindowStates states_;
     Tornado tornado_;
     NetworkController network_;
-    // Last: its search thread ends before anything else of the window goes.
     OpponentController opponent_;
+    // Last: the search threads end before anything else of the window goes.
+    std::unique_ptr<MoveValuesView> values_;
 };

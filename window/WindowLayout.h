@@ -27,6 +27,8 @@ inline constexpr QPoint kCountdownHaut{364, 40};
 inline constexpr QPoint kCountdownGauche{36, 328};
 inline constexpr QPoint kCountdownBas{364, 616};
 inline constexpr QPoint kCountdownDroit{690, 328};
+// A move's value, beside the pawn in hand on the side away from the board.
+inline constexpr QSize kValueCaption{62, 24};
 
 // By Magnet: haut, gauche, bas, droit.
 inline constexpr std::array<QRect, kMagnetCount> kMagnets{kMagnetHaut, kMagnetGauche, kMagnetBas,

@@ -20,9 +20,10 @@ JOIN_TITLE = "Rejoindre une partie en réseau"
 LOST = "La connexion avec l'adversaire est perdue."
 
 # In the "Adversaire" submenu, Down presses from "Deux joueurs" (separators
-# are skipped): after the seats, the levels and "Suggérer un coup".
-OPPONENT_HOST = 8
-OPPONENT_JOIN = 9
+# are skipped): after the seats, the levels, "Suggérer un coup" and
+# "Afficher la valeur des coups".
+OPPONENT_HOST = 9
+OPPONENT_JOIN = 10
 
 # The code a host draws, as its box shows it.
 CODE = re.compile(r"\d{4}")

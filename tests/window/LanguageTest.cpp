@@ -37,7 +37,8 @@ QString MenuCaptions(const WindowFixture& f)
 const QString kFrenchMenu = QStringLiteral(
     "Annuler le coup | Adversaire [Deux joueurs | L'ordinateur joue les jaunes | L'ordinateur joue les "
     "rouges | "
-    "Débutant | Moyen | Fort | Expert | Suggérer un coup | Héberger une partie en réseau… | Rejoindre une "
+    "Débutant | Moyen | Fort | Expert | Suggérer un coup | Afficher la valeur des coups | "
+    "Héberger une partie en réseau… | Rejoindre une "
     "partie "
     "en réseau…] | Aide [Règles du jeu | À propos de Talvor4] | Statistiques… | Mode de jeu [4 pions alignés "
     "pour gagner | "
@@ -48,7 +49,8 @@ const QString kFrenchMenu = QStringLiteral(
 
 const QString kGermanMenu = QStringLiteral(
     "Zug zurücknehmen | Gegner [Zwei Spieler | Computer spielt Gelb | Computer spielt Rot | Anfänger | "
-    "Fortgeschritten | Stark | Experte | Zug vorschlagen | Netzwerkspiel eröffnen… | Netzwerkspiel "
+    "Fortgeschritten | Stark | Experte | Zug vorschlagen | Wert jedes Zuges anzeigen | "
+    "Netzwerkspiel eröffnen… | Netzwerkspiel "
     "beitreten…] | "
     "Hilfe [Spielregeln | Über Talvor4] | Statistik… | Spielmodus [Vier in einer Reihe gewinnen | Vier in "
     "einer Reihe "

@@ -357,6 +357,7 @@ void NetworkTest::greysItemsWhileConnectedAndGivesThemBack()
                               QStringLiteral("Charger une partie"),
                               QStringLiteral("L'ordinateur joue les rouges"),
                               QStringLiteral("Expert"),
+                              QStringLiteral("Afficher la valeur des coups"),
                               kHost,
                               kJoin};
     const QString kept[] = {QStringLiteral("Enregister la partie"), QStringLiteral("Suggérer un coup"),

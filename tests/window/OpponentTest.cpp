@@ -48,10 +48,10 @@ void OpponentTest::submenuItemsAndMarks()
                   : action->isChecked() ? "[x] " + action->text()
                                         : action->text());
     }
-    QCOMPARE(items,
-             QStringList({"[x] Deux joueurs", "L'ordinateur joue les jaunes", "L'ordinateur joue les rouges",
-                          "-", "Débutant", "[x] Moyen", "Fort", "Expert", "-", "Suggérer un coup", "-",
-                          "Héberger une partie en réseau…", "Rejoindre une partie en réseau…"}));
+    QCOMPARE(items, QStringList({"[x] Deux joueurs", "L'ordinateur joue les jaunes",
+                                 "L'ordinateur joue les rouges", "-", "Débutant", "[x] Moyen", "Fort",
+                                 "Expert", "-", "Suggérer un coup", "Afficher la valeur des coups", "-",
+                                 "Héberger une partie en réseau…", "Rejoindre une partie en réseau…"}));
 }
 
 void OpponentTest::computerAnswersTheMoveOfThePlayer()
