@@ -46,6 +46,12 @@ struct FinishedGame {
     bool operator==(const FinishedGame&) const = default;
 };
 
+// The colour of a pawn kind of the rules: 1 red, 2 yellow.
+inline Colour ColourOfPawn(int pawnKind)
+{
+    return pawnKind == 1 ? Colour::Red : Colour::Yellow;
+}
+
 // The winner of a game in which `fourBy` (PawnKind: 1 red, 2 yellow, 0 none)
 // lined up four: that player in the win mode, the other in the lose mode.
 inline std::optional<Colour> WinnerOf(int fourBy, Mode mode)

@@ -116,19 +116,17 @@ void TFrmTalvor4::ShowMagnetPicture(Magnet magnet)
 
 stats::Seats TFrmTalvor4::Seats() const
 {
-    const auto colour = [](int pawnKind) {
-        return pawnKind == PawnKind::Red ? stats::Colour::Red : stats::Colour::Yellow;
-    };
     if (network_.Connected()) {
         return stats::Network{network_.Hosting() ? stats::Side::Host : stats::Side::Joiner,
-                              colour(network_.OwnColour())};
+                              stats::ColourOfPawn(network_.OwnColour())};
     }
     const ComputerPlayer& computer = opponent_.Computer();
     if (computer.Seat() == PawnKind::None) {
         return stats::TwoPlayers{};
     }
     const int player = computer.Seat() == PawnKind::Red ? PawnKind::Yellow : PawnKind::Red;
-    return stats::Computer{static_cast<int>(computer.Level()), colour(player), scores_.WasHelped()};
+    return stats::Computer{static_cast<int>(computer.Level()), stats::ColourOfPawn(player),
+                           scores_.WasHelped()};
 }
 
 Magnet TFrmTalvor4::ShownMagnet() const

@@ -4,15 +4,6 @@
 
 #include <QWidget>
 
-namespace {
-
-stats::Colour ColourOf(int pawnKind)
-{
-    return pawnKind == PawnKind::Red ? stats::Colour::Red : stats::Colour::Yellow;
-}
-
-}  // namespace
-
 Scores::Scores(QWidget& window, std::optional<QString> path, std::function<void(const QString&)> problem)
     : window_(window), problem_(std::move(problem))
 {
@@ -37,7 +28,7 @@ void Scores::Finished(const stats::Seats& seats, const Outcome& outcome)
     game.seats = seats;
     game.mode = outcome.foursWin ? stats::Mode::Win : stats::Mode::Lose;
     if (const int winner = outcome.Winner(); winner != PawnKind::None) {
-        game.winner = ColourOf(winner);
+        game.winner = stats::ColourOfPawn(winner);
     }
     const stats::Report report = store_->Record(game);
     if (shown_) {
